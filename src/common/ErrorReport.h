@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class Failure;
+class Prompts;
+
+// The report of an unexpected failure that a handler's trap shows before it goes on.
+namespace ErrorReport {
+
+// "in Quorvane2021/08/31.<handler> ", the location form every window handler uses.
+QString handlerLocation(const QString &handler);
+
+// The location text the folder scan uses instead of a handler's.
+QString folderScanLocation();
+
+QString supportAddress();
+
+QString text(const QString &description, const QString &location, int step);
+
+void show(Prompts &prompts, const QString &description, const QString &location, int step);
+
+} // namespace ErrorReport

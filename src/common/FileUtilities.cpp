@@ -1,0 +1,145 @@
+#include "FileUtilities.h"
+
+#include "Failure.h"
+#include "Platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using Platform::Separator;
+
+bool PathExists(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+bool IsFolder(const QString &path)
+{
+    try {
+        return (Platform::FileAttributes(path) & Platform::Directory) != 0;
+    } catch (const Failure &) {
+        return false;
+    }
+}
+
+void RemoveFile(const QString &path)
+{
+    if (!path.isEmpty())
+        ::unlink(QFile::encodeName(path).constData());
+}
+
+void RemoveFolder(const QString &path)
+{
+    if (!path.isEmpty())
+        ::rmdir(QFile::encodeName(path).constData());
+}
+
+namespace {
+
+QStringList listEntries(const QString &folder)
+{
+    QDir dir(folder);
+    if (!dir.isReadable())
+        throw Failure(Failure::PermissionDenied, QStringLiteral("Permission denied: ") + folder);
+    return dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDir::Unsorted);
+}
+
+void makeOwnerWritable(const QString &folder)
+{
+    // Entries of a folder can only be removed while the folder itself is writable.
+    const QByteArray native = QFile::encodeName(folder);
+    struct stat info {};
+    if (::lstat(native.constData(), &info) == 0 && (info.st_mode & S_IRWXU) != S_IRWXU)
+        ::chmod(native.constData(), info.st_mode | S_IRWXU);
+}
+
+void deleteRealFolderTree(const QString &path)
+{
+    makeOwnerWritable(path);
+    const QStringList names = listEntries(path);
+    const QString prefix = path.endsWith(Separator) ? path : path + Separator;
+    for (const QString &name : names) {
+        const QString entry = prefix + name;
+        const int attributes = Platform::FileAttributes(entry);
+        if ((attributes & Platform::ReparsePoint) == 0 && (attributes & Platform::Directory) != 0)
+            deleteRealFolderTree(entry);
+        else
+            RemoveFile(entry);
+    }
+    RemoveFolder(path);
+}
+
+} // namespace
+
+void DeleteFolderTree(const QString &path)
+{
+    if (!IsFolder(path))
+        return;
+    if (Platform::FileAttributes(path) & Platform::ReparsePoint) {
+        RemoveFile(path); // the link goes, what it points to stays
+        return;
+    }
+    deleteRealFolderTree(path);
+}
+
+void WriteFileIfMissing(const QByteArray &data, const QString &path)
+{
+    Platform::YieldToEventLoop();
+    if (PathExists(path))
+        return;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw Failure(Failure::PermissionDenied, file.errorString() + QStringLiteral(": ") + path);
+    if (file.write(data) != data.size() || !file.commit())
+        throw Failure(Failure::DeviceIOError, file.errorString() + QStringLiteral(": ") + path);
+}
+
+QString FileNameOf(const QString &path)
+{
+    return path.mid(path.lastIndexOf(Separator) + 1);
+}
+
+QString FolderOf(const QString &path)
+{
+    return path.left(path.lastIndexOf(Separator) + 1);
+}
+
+QString WithoutExtension(const QString &name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot >= 1 ? name.left(dot) : name;
+}
+
+namespace {
+
+QString collapsePairs(QStringView text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        result.append(text[i]);
+        if (text[i] == Separator && i + 1 < text.size() && text[i + 1] == Separator)
+            ++i; // the pair becomes one; the scan goes on after it, without overlap
+    }
+    return result;
+}
+
+} // namespace
+
+QString NormalizePath(const QString &path)
+{
+    if (!path.startsWith(Separator))
+        return collapsePairs(path);
+    qsizetype first = 0;
+    while (first < path.size() && path.at(first) == Separator)
+        ++first;
+    return Separator + collapsePairs(QStringView(path).mid(first));
+}

@@ -1,0 +1,37 @@
+#include "SettingsStore.h"
+
+#include "Failure.h"
+
+QString SettingsStore::ReadSetting(const QString &key, const char *defaultText)
+{
+    return ReadSetting(key, QString::fromUtf8(defaultText));
+}
+
+QString SettingsStore::ReadSetting(const QString &key, bool defaultValue)
+{
+    return ReadSetting(key, booleanText(defaultValue));
+}
+
+QString SettingsStore::ReadSetting(const QString &key, int defaultValue)
+{
+    return ReadSetting(key, QString::number(defaultValue));
+}
+
+QString SettingsStore::booleanText(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+bool SettingsStore::toBoolean(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (trimmed.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    bool isNumber = false;
+    const double number = trimmed.toDouble(&isNumber);
+    if (!isNumber)
+        throw Failure(Failure::TypeMismatch, QStringLiteral("Type mismatch"));
+    return number != 0.0;
+}

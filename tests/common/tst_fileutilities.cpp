@@ -1,0 +1,225 @@
+#include "FileUtilities.h"
+#include "Platform.h"
+#include "TestTree.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+class TestFileUtilities : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void normalizePath_data();
+    void normalizePath();
+    void splitPath_data();
+    void splitPath();
+    void withoutExtension_data();
+    void withoutExtension();
+    void isFolderAndPathExists();
+    void attributes_data();
+    void attributes();
+    void deleteFolderTreeRemovesEverything();
+    void deleteFolderTreeNeverFollowsLinks();
+    void deleteFolderTreeOfLinkRemovesOnlyTheLink();
+    void deleteFolderTreeOfNonFolderDoesNothing();
+    void writeFileIfMissing();
+    void removeFileAndFolderIgnoreFailures();
+};
+
+void TestFileUtilities::normalizePath_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("doubled inside") << "/out//a.pdf" << "/out/a.pdf";
+    QTest::newRow("relative doubled") << "out//a.pdf" << "out/a.pdf";
+    QTest::newRow("leading pair") << "//server/share//a.pdf" << "/server/share/a.pdf";
+    QTest::newRow("leading triple") << "///server/a" << "/server/a";
+    QTest::newRow("leading single") << "/folder/a" << "/folder/a";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("one pass: three become two") << "a///b" << "a//b";
+    QTest::newRow("one pass: four become two") << "a////b" << "a//b";
+    QTest::newRow("only separators") << "////" << "/";
+    QTest::newRow("backslash is ordinary") << "a\\\\b" << "a\\\\b";
+}
+
+void TestFileUtilities::normalizePath()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    QCOMPARE(NormalizePath(path), expected);
+}
+
+void TestFileUtilities::splitPath_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("full path") << "/books/a.epub" << "/books/" << "a.epub";
+    QTest::newRow("bare name") << "a.epub" << "" << "a.epub";
+    QTest::newRow("trailing separator") << "/books/" << "/books/" << "";
+    QTest::newRow("root file") << "/a.epub" << "/" << "a.epub";
+    QTest::newRow("empty") << "" << "" << "";
+    QTest::newRow("non-Latin") << "/книги/ü é.epub" << "/книги/" << "ü é.epub";
+}
+
+void TestFileUtilities::splitPath()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    QCOMPARE(FolderOf(path), folder);
+    QCOMPARE(FileNameOf(path), name);
+}
+
+void TestFileUtilities::withoutExtension_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << "a.epub" << "a";
+    QTest::newRow("last dot only") << "a.b.epub" << "a.b";
+    QTest::newRow("leading dot only") << ".epub" << ".epub";
+    QTest::newRow("no dot") << "readme" << "readme";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("trailing dot") << "a." << "a";
+}
+
+void TestFileUtilities::withoutExtension()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    QCOMPARE(WithoutExtension(name), expected);
+}
+
+void TestFileUtilities::isFolderAndPathExists()
+{
+    TestTree tree;
+    const QString file = tree.writeFile(QStringLiteral("f.txt"));
+    const QString folder = tree.makeFolder(QStringLiteral("d"));
+    const QString folderLink = tree.makeLink(QStringLiteral("dl"), folder);
+    const QString dangling = tree.makeLink(QStringLiteral("dangling"), tree.path(QStringLiteral("none")));
+
+    QVERIFY(!IsFolder(QString()));
+    QVERIFY(!IsFolder(file));
+    QVERIFY(IsFolder(folder));
+    QVERIFY(IsFolder(folderLink));
+    QVERIFY(!IsFolder(tree.path(QStringLiteral("missing"))));
+
+    QVERIFY(PathExists(file));
+    QVERIFY(PathExists(folder));
+    QVERIFY(!PathExists(QString()));
+    QVERIFY(!PathExists(dangling));
+    QVERIFY(!PathExists(tree.path(QStringLiteral("missing"))));
+}
+
+void TestFileUtilities::attributes_data()
+{
+    QTest::addColumn<QString>("relative");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("regular file") << "plain.txt" << 32;
+    QTest::newRow("hidden file") << ".hidden" << 34;
+    QTest::newRow("folder") << "dir" << 16;
+    QTest::newRow("hidden folder") << ".dir" << 18;
+    QTest::newRow("link to folder") << "link" << 1040;
+}
+
+void TestFileUtilities::attributes()
+{
+    QFETCH(QString, relative);
+    QFETCH(int, expected);
+    TestTree tree;
+    tree.writeFile(QStringLiteral("plain.txt"));
+    tree.writeFile(QStringLiteral(".hidden"));
+    tree.makeFolder(QStringLiteral("dir"));
+    tree.makeFolder(QStringLiteral(".dir"));
+    tree.makeLink(QStringLiteral("link"), tree.path(QStringLiteral("dir")));
+    QCOMPARE(Platform::FileAttributes(tree.path(relative)), expected);
+}
+
+void TestFileUtilities::deleteFolderTreeRemovesEverything()
+{
+    TestTree tree;
+    const QString top = tree.makeFolder(QStringLiteral("top"));
+    const QString readOnly = tree.writeFile(QStringLiteral("top/ro.txt"));
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner);
+    tree.writeFile(QStringLiteral("top/.hidden/a.txt"));
+    tree.writeFile(QStringLiteral("top/.hidden/deeper/b.txt"));
+    const QString locked = tree.makeFolder(QStringLiteral("top/locked"));
+    tree.writeFile(QStringLiteral("top/locked/c.txt"));
+    ::chmod(QFile::encodeName(locked).constData(), S_IRUSR | S_IXUSR);
+
+    DeleteFolderTree(top);
+    QVERIFY(!PathExists(top));
+}
+
+void TestFileUtilities::deleteFolderTreeNeverFollowsLinks()
+{
+    TestTree tree;
+    const QString outsideFile = tree.writeFile(QStringLiteral("outside/keep.txt"));
+    const QString top = tree.makeFolder(QStringLiteral("top"));
+    tree.makeLink(QStringLiteral("top/to-folder"), tree.path(QStringLiteral("outside")));
+    tree.makeLink(QStringLiteral("top/to-file"), outsideFile);
+    tree.makeLink(QStringLiteral("top/sub/cycle"), top);
+
+    DeleteFolderTree(top);
+    QVERIFY(!PathExists(top));
+    QVERIFY(QFile::exists(outsideFile));
+}
+
+void TestFileUtilities::deleteFolderTreeOfLinkRemovesOnlyTheLink()
+{
+    TestTree tree;
+    const QString keep = tree.writeFile(QStringLiteral("real/keep.txt"));
+    const QString link = tree.makeLink(QStringLiteral("link"), tree.path(QStringLiteral("real")));
+    DeleteFolderTree(link);
+    QVERIFY(!QFileInfo(link).isSymLink());
+    QVERIFY(QFile::exists(keep));
+}
+
+void TestFileUtilities::deleteFolderTreeOfNonFolderDoesNothing()
+{
+    TestTree tree;
+    const QString file = tree.writeFile(QStringLiteral("file.txt"));
+    DeleteFolderTree(file);
+    DeleteFolderTree(tree.path(QStringLiteral("missing")));
+    DeleteFolderTree(QString());
+    QVERIFY(QFile::exists(file));
+}
+
+void TestFileUtilities::writeFileIfMissing()
+{
+    TestTree tree;
+    const QString existing = tree.writeFile(QStringLiteral("existing.bin"), "old content");
+    WriteFileIfMissing("new", existing);
+    QCOMPARE(TestTree::readFile(existing), QByteArray("old content"));
+
+    const QString fresh = tree.path(QStringLiteral("fresh.bin"));
+    const QByteArray block("\0\1\2binary\xff", 10);
+    WriteFileIfMissing(block, fresh);
+    QCOMPARE(TestTree::readFile(fresh), block);
+    QCOMPARE(QDir(tree.root()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+
+    QVERIFY_THROWS_EXCEPTION(std::exception,
+                             WriteFileIfMissing("x", tree.path(QStringLiteral("no/such/folder/f"))));
+}
+
+void TestFileUtilities::removeFileAndFolderIgnoreFailures()
+{
+    TestTree tree;
+    const QString folder = tree.makeFolder(QStringLiteral("full"));
+    const QString file = tree.writeFile(QStringLiteral("full/f.txt"));
+    RemoveFolder(folder); // not empty: stays, no failure
+    QVERIFY(IsFolder(folder));
+    RemoveFile(folder); // a folder is no file
+    QVERIFY(IsFolder(folder));
+    RemoveFile(file);
+    QVERIFY(!PathExists(file));
+    RemoveFile(file);
+    RemoveFolder(folder);
+    QVERIFY(!PathExists(folder));
+}
+
+QTEST_GUILESS_MAIN(TestFileUtilities)
+#include "tst_fileutilities.moc"

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Prompts.h"
+
+#include <QList>
+#include <QStringList>
+
+// Answers every prompt from queues the test fills, and records what was asked.
+// An empty queue answers like a cancel (No, empty text, nothing chosen).
+class ScriptedPrompts : public Prompts
+{
+public:
+    struct Asked {
+        QString kind; // "message", "question", "text", "files", "folder", "open"
+        QString title;
+        QString text;
+        Icon icon = Icon::None;
+        QString extra; // proposed answer, filter or starting folder
+    };
+
+    void showMessage(const QString &title, const QString &text, Icon icon) override;
+    bool askYesNo(const QString &title, const QString &text) override;
+    QString askText(const QString &title, const QString &prompt, const QString &proposed) override;
+    QStringList chooseFiles(const QString &title, const QString &filter) override;
+    QString chooseFolder(const QString &prompt, const QString &startFolder) override;
+    void openFolder(const QString &path) override;
+
+    QList<bool> yesNoAnswers;
+    QStringList textAnswers;
+    QList<QStringList> fileAnswers;
+    QStringList folderAnswers;
+
+    QList<Asked> asked;
+
+    // The texts of the message boxes shown, in order.
+    QStringList messages() const;
+};
