@@ -1,0 +1,20 @@
+#include "ScanYield.h"
+
+#include "Platform.h"
+
+#include <QElapsedTimer>
+
+namespace ScanYield {
+
+void YieldWhenDue()
+{
+    static QElapsedTimer sinceLastYield;
+    if (sinceLastYield.isValid() && sinceLastYield.elapsed() < IntervalMs)
+        return;
+    // Restarted before yielding: a scan started by an event inside the yield
+    // must not yield again at once.
+    sinceLastYield.start();
+    Platform::YieldToEventLoop();
+}
+
+} // namespace ScanYield

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <vector>
+
+// A file-name wildcard as the file dialogs and directory searches take it:
+// "*" stands for any run of characters, "?" for exactly one, and letters are
+// compared without regard to case. A pattern ending in ".*" also matches a name
+// without that extension, so "*.*" matches every name.
+class WildcardPattern
+{
+public:
+    explicit WildcardPattern(const QString &pattern);
+
+    bool matches(QStringView name) const;
+
+private:
+    static bool matchFolded(const std::vector<char32_t> &pattern, const std::vector<char32_t> &name);
+
+    std::vector<char32_t> m_pattern;
+    // The pattern without its trailing ".*", when it has one.
+    std::vector<char32_t> m_withoutAnyExtension;
+    bool m_hasAnyExtensionTail = false;
+};
