@@ -1,0 +1,181 @@
+#include "BatchConversion.h"
+
+#include "ApplicationTitle.h"
+#include "BusyPointer.h"
+#include "ConversionRuntime.h"
+#include "ConversionSummary.h"
+#include "ErrorReport.h"
+#include "Failure.h"
+#include "FileUtilities.h"
+#include "InputList.h"
+#include "OutputMode.h"
+#include "OutputNaming.h"
+#include "Platform.h"
+#include "PollingProcessRunner.h"
+#include "ProgressDisplay.h"
+#include "Prompts.h"
+#include "Rounding.h"
+#include "StepTrap.h"
+
+#include <QFile>
+
+#include <optional>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr int HiddenWindow = 0;
+
+// A converter's result counts only as a regular, non-empty file: pdf2djvu creates
+// its output as soon as it starts, and a hidden name (".epub.pdf") is still ours.
+bool isResultFile(const QString &path)
+{
+    struct stat info {};
+    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &info) == 0
+        && S_ISREG(info.st_mode) && info.st_size > 0;
+}
+
+} // namespace
+
+BatchConversion::BatchConversion(InputList &list, OutputMode &output, ProgressDisplay &bar, BusyPointer &pointer,
+                                 Prompts &prompts, ConversionRuntime &runtime, QString programFolder,
+                                 ProcessRunner *runner)
+    : m_list(list)
+    , m_output(output)
+    , m_bar(bar)
+    , m_pointer(pointer)
+    , m_prompts(prompts)
+    , m_runtime(runtime)
+    , m_programFolder(std::move(programFolder))
+    , m_ownRunner(runner ? nullptr : std::make_unique<PollingProcessRunner>())
+    , m_runner(runner ? *runner : *m_ownRunner)
+{
+}
+
+BatchConversion::~BatchConversion() = default;
+
+QString BatchConversion::firstConverter() const
+{
+    return m_runtime.RuntimeFolder() + QStringLiteral("/ebook-convert");
+}
+
+QString BatchConversion::secondConverter() const
+{
+    return m_programFolder + QStringLiteral("/pdf2djvu/pdf2djvu");
+}
+
+void BatchConversion::PushButton2_Click()
+{
+    StepTrap trap(m_prompts, ErrorReport::handlerLocation(QStringLiteral("Form1.PushButton2_Click")));
+    if (trap.test(100, [this] { return m_runInProgress; }))
+        return;
+    trap.step(102, [this] { m_runInProgress = true; });
+
+    if (!trap.test(104, [this] { return m_list.Count() > 0; })) {
+        trap.step(192, [this] { showMessage(QStringLiteral("No files added.")); });
+    } else if (!trap.test(106, [this] { return IsFolder(m_output.folderText()) || m_output.isOption2Selected(); })) {
+        trap.step(190, [this] { showMessage(QStringLiteral("Folder does not exist. Please select another folder.")); });
+    } else {
+        convertAll(trap);
+    }
+
+    trap.step(194, [this] { m_runInProgress = false; });
+}
+
+void BatchConversion::convertAll(StepTrap &trap)
+{
+    trap.step(108, [] { Platform::YieldToEventLoop(); });
+    trap.step(110, [this] { m_pointer.setBusy(true); });
+    trap.step(112, [this] { m_bar.setText(QStringLiteral("Processing.. please wait patiently..")); });
+    m_runtime.provision(trap);
+
+    int n = 0;
+    trap.step(134, [&] { n = m_list.Count(); });
+    ConversionSummary summary;
+    for (int i = 1; i <= n; ++i)
+        convertEntry(trap, i, summary);
+
+    m_runtime.remove(trap);
+    trap.step(182, [this] { m_pointer.setBusy(false); });
+    trap.step(184, [this] { m_bar.setValue(0); });
+    trap.step(186, [this] { m_bar.setText(QStringLiteral("Progress Bar")); });
+    trap.step(188, [&] { showMessage(summary.message()); });
+}
+
+void BatchConversion::convertEntry(StepTrap &trap, int i, ConversionSummary &summary)
+{
+    summary.addEntry();
+    QString source;
+    EntryPaths paths;
+    QString program;
+    QStringList arguments;
+    std::optional<ProcessOutcome> first;
+    std::optional<ProcessOutcome> second;
+
+    trap.step(136, [] { Platform::YieldToEventLoop(); });
+    trap.step(138, [this] { m_pointer.setBusy(true); });
+    trap.step(140, [&] {
+        // Entries can be added during a run, so the share uses the count of this moment.
+        const int count = m_list.Count();
+        if (count <= 0)
+            throw Failure(11, QStringLiteral("Division by zero"));
+        m_bar.setValue(int(RoundHalfEven(double(i) / count * 100.0)));
+    });
+    trap.step(142, [&] { source = m_list.ItemText(i); });
+    trap.step(144, [&] { m_bar.setText(QStringLiteral("Processing: ") + FileNameOf(source)); });
+    trap.step(146, [] { Platform::YieldToEventLoop(); });
+
+    // Neither option selected can only come from stored settings; step 106 has then
+    // made sure that the folder text names a folder, so it is used.
+    const bool besideSource = !trap.test(148, [this] { return m_output.isOption1Selected(); })
+        && trap.test(154, [this] { return m_output.isOption2Selected(); });
+    const int pdfStep = besideSource ? 156 : 150;
+    const int djvuStep = besideSource ? 158 : 152;
+    auto naming = [&] {
+        return besideSource ? OutputNaming::besideSource(source)
+                            : OutputNaming::inFolder(m_output.folderText(), source);
+    };
+    trap.step(pdfStep, [&] { paths.pdf = OutputNaming::unusedIntermediate(naming().pdf); });
+    trap.step(djvuStep, [&] { paths.djvu = naming().djvu; });
+
+    trap.step(160, [&] { program = firstConverter(); });
+    trap.step(162, [&] { arguments = QStringList{source, paths.pdf}; });
+    trap.step(164, [&] {
+        first = m_runner.run({program, arguments, HiddenWindow, &m_bar, m_bar.text(), m_bar.value(), m_list.Count()});
+    });
+
+    const QString label = source.isEmpty() ? QStringLiteral("entry ") + QString::number(i) : FileNameOf(source);
+    if (trap.test(166, [&] { return isResultFile(paths.pdf); })) {
+        trap.step(168, [&] { program = secondConverter(); });
+        trap.step(170, [&] { arguments = QStringList{QStringLiteral("-o"), paths.djvu, paths.pdf}; });
+        trap.step(174, [&] {
+            second = m_runner.run({program, arguments, HiddenWindow, &m_bar, m_bar.text(), m_bar.value(), m_list.Count()});
+        });
+        trap.step(176, [&] { RemoveFile(paths.pdf); });
+
+        if (!second)
+            summary.addFailure(label, QStringLiteral("an unexpected failure stopped pdf2djvu"));
+        else if (!second->started)
+            summary.addFailure(label, ConversionSummary::notStarted(program, *second));
+        else if (!isResultFile(paths.djvu))
+            summary.addFailure(label, ConversionSummary::noDjvu(*second));
+        else if (second->crashed || second->exitCode != 0)
+            summary.addFailure(label, ConversionSummary::djvuFailed(*second));
+    } else {
+        // The intermediate name was free before the first stage, so whatever is
+        // there now (an empty file) was left by the converter.
+        trap.step(176, [&] { RemoveFile(paths.pdf); });
+
+        if (!first)
+            summary.addFailure(label, QStringLiteral("an unexpected failure stopped ebook-convert"));
+        else if (!first->started)
+            summary.addFailure(label, ConversionSummary::notStarted(program, *first));
+        else
+            summary.addFailure(label, ConversionSummary::noPdf(*first));
+    }
+}
+
+void BatchConversion::showMessage(const QString &text)
+{
+    m_prompts.showMessage(ApplicationTitle(), text, Prompts::Icon::None);
+}

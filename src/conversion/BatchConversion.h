@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class BusyPointer;
+class ConversionRuntime;
+class ConversionSummary;
+class InputList;
+class OutputMode;
+class ProcessRunner;
+class ProgressDisplay;
+class Prompts;
+class StepTrap;
+
+// The Start Converting command: checks that there is work and a destination,
+// makes the runtime ready, turns every list entry into a DjVu file through the two
+// converters, takes the runtime away and says how it went.
+class BatchConversion
+{
+public:
+    // Without a runner, the real one is used.
+    BatchConversion(InputList &list, OutputMode &output, ProgressDisplay &bar, BusyPointer &pointer,
+                    Prompts &prompts, ConversionRuntime &runtime, QString programFolder,
+                    ProcessRunner *runner = nullptr);
+    ~BatchConversion();
+
+    // The whole Start Converting command; does nothing while a run is under way.
+    void PushButton2_Click();
+    bool RunInProgress() const { return m_runInProgress; }
+
+    // RuntimeFolder + "/ebook-convert".
+    QString firstConverter() const;
+    // program folder + "/pdf2djvu/pdf2djvu".
+    QString secondConverter() const;
+
+private:
+    void convertAll(StepTrap &trap);
+    void convertEntry(StepTrap &trap, int i, ConversionSummary &summary);
+    void showMessage(const QString &text);
+
+    InputList &m_list;
+    OutputMode &m_output;
+    ProgressDisplay &m_bar;
+    BusyPointer &m_pointer;
+    Prompts &m_prompts;
+    ConversionRuntime &m_runtime;
+    QString m_programFolder;
+    std::unique_ptr<ProcessRunner> m_ownRunner;
+    ProcessRunner &m_runner;
+    bool m_runInProgress = false;
+};

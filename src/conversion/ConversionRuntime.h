@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class StepTrap;
+
+// Where the first converter comes from during a run: made ready before the first
+// entry and taken away after the last.
+class ConversionRuntime
+{
+public:
+    virtual ~ConversionRuntime() = default;
+
+    // The folder in which the run looks for "ebook-convert".
+    virtual QString RuntimeFolder() const = 0;
+    // Makes the runtime ready; steps 114 to 132, each run through trap.step(n, ...).
+    virtual void provision(StepTrap &trap) = 0;
+    // Takes the runtime away again; step 180.
+    virtual void remove(StepTrap &trap) = 0;
+};

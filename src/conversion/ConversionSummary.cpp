@@ -1,0 +1,69 @@
+#include "ConversionSummary.h"
+
+#include "ProcessRunner.h"
+
+#include <cstring>
+
+namespace {
+
+// The converter's own last words, if it left any: stdout first, where the first
+// converter puts its errors; standard error otherwise.
+QString lastWords(const ProcessOutcome &outcome)
+{
+    return outcome.lastOutputLine.isEmpty() ? outcome.lastErrorLine : outcome.lastOutputLine;
+}
+
+QString howItEnded(const ProcessOutcome &outcome)
+{
+    QString text = outcome.crashed
+        ? QStringLiteral(" (stopped by signal ") + QString::number(outcome.exitCode - 128) + QLatin1Char(')')
+        : QStringLiteral(" (exit code ") + QString::number(outcome.exitCode) + QLatin1Char(')');
+    const QString words = lastWords(outcome);
+    if (!words.isEmpty())
+        text += QStringLiteral(": ") + words;
+    return text;
+}
+
+} // namespace
+
+void ConversionSummary::addFailure(const QString &fileName, const QString &reason)
+{
+    m_failures.append({fileName, reason});
+}
+
+QString ConversionSummary::message() const
+{
+    QString text = QStringLiteral("Done.");
+    if (m_failures.isEmpty())
+        return text;
+    const int failed = failureCount();
+    text += QStringLiteral("\n\n") + QString::number(failed) + QStringLiteral(" of ") + QString::number(m_entries)
+        + (m_entries == 1 ? QStringLiteral(" file") : QStringLiteral(" files"))
+        + QStringLiteral(" could not be converted:");
+    for (int i = 0; i < failed && i < MaxListedFailures; ++i)
+        text += QLatin1Char('\n') + m_failures[i].fileName + QStringLiteral(": ") + m_failures[i].reason;
+    if (failed > MaxListedFailures)
+        text += QStringLiteral("\n... and ") + QString::number(failed - MaxListedFailures) + QStringLiteral(" more.");
+    return text;
+}
+
+QString ConversionSummary::notStarted(const QString &program, const ProcessOutcome &outcome)
+{
+    return QStringLiteral("could not start ") + program + QStringLiteral(" (")
+        + QString::fromLocal8Bit(std::strerror(outcome.startError)) + QLatin1Char(')');
+}
+
+QString ConversionSummary::noPdf(const ProcessOutcome &outcome)
+{
+    return QStringLiteral("ebook-convert made no PDF") + howItEnded(outcome);
+}
+
+QString ConversionSummary::noDjvu(const ProcessOutcome &outcome)
+{
+    return QStringLiteral("pdf2djvu made no DjVu file") + howItEnded(outcome);
+}
+
+QString ConversionSummary::djvuFailed(const ProcessOutcome &outcome)
+{
+    return QStringLiteral("pdf2djvu reported a failure") + howItEnded(outcome);
+}

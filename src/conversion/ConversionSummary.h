@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+struct ProcessOutcome;
+
+// What the run tells the user at its end: "Done." when every entry gave its DjVu
+// file, and otherwise also which entries did not, and why.
+class ConversionSummary
+{
+public:
+    static constexpr int MaxListedFailures = 20;
+
+    void addEntry() { ++m_entries; }
+    void addFailure(const QString &fileName, const QString &reason);
+
+    int entryCount() const { return m_entries; }
+    int failureCount() const { return int(m_failures.size()); }
+    QString message() const;
+
+    // Reasons a user can act on.
+    static QString notStarted(const QString &program, const ProcessOutcome &outcome);
+    static QString noPdf(const ProcessOutcome &outcome);
+    static QString noDjvu(const ProcessOutcome &outcome);
+    static QString djvuFailed(const ProcessOutcome &outcome);
+
+private:
+    struct Failed {
+        QString fileName;
+        QString reason;
+    };
+
+    int m_entries = 0;
+    QList<Failed> m_failures;
+};

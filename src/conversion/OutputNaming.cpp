@@ -1,0 +1,55 @@
+#include "OutputNaming.h"
+
+#include "Failure.h"
+#include "FileUtilities.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
+
+namespace {
+
+EntryPaths pathsIn(const QString &folder, const QString &source)
+{
+    const QString base = WithoutExtension(FileNameOf(source));
+    const QString stem = folder + QLatin1Char('/') + base;
+    return {NormalizePath(stem + QStringLiteral(".pdf")), NormalizePath(stem + QStringLiteral(".djvu"))};
+}
+
+// Anything at the path counts, a dangling symbolic link included.
+bool isTaken(const QString &path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+constexpr int MaxAlternatives = 9999;
+
+} // namespace
+
+namespace OutputNaming {
+
+EntryPaths inFolder(const QString &folderText, const QString &source)
+{
+    return pathsIn(folderText, source);
+}
+
+EntryPaths besideSource(const QString &source)
+{
+    return pathsIn(FolderOf(source), source);
+}
+
+QString unusedIntermediate(const QString &pdfPath)
+{
+    if (!isTaken(pdfPath))
+        return pdfPath;
+    const QString stem = pdfPath.endsWith(QStringLiteral(".pdf")) ? pdfPath.chopped(4) : pdfPath;
+    for (int n = 1; n <= MaxAlternatives; ++n) {
+        const QString candidate = stem + QStringLiteral(" (") + QString::number(n) + QStringLiteral(").pdf");
+        if (!isTaken(candidate))
+            return candidate;
+    }
+    throw Failure(58, QStringLiteral("File already exists: ") + pdfPath);
+}
+
+} // namespace OutputNaming

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class ProgressDisplay;
+
+// One outside program to run and wait for, with the bar that shows the wait.
+struct ProcessRequest {
+    QString program;
+    // Each element reaches the program as exactly one argument; no shell is involved.
+    QStringList arguments;
+    // 0 hidden ... 6 minimized without focus; accepted and of no effect on Linux.
+    std::optional<int> windowStyle;
+    // May be null: then nothing is shown.
+    ProgressDisplay *bar = nullptr;
+    QString baseText;
+    int startValue = 0;
+    int batchSize = 1;
+};
+
+// How the wait ended.
+struct ProcessOutcome {
+    bool started = false;
+    // errno-style number of a failed start (2: no such program file).
+    int startError = 0;
+    QString startErrorText;
+    // The exit code; for a process ended by a signal, 128 plus the signal number.
+    int exitCode = 0;
+    bool crashed = false;
+    // The last non-empty lines the program wrote on each channel.
+    QString lastOutputLine;
+    QString lastErrorLine;
+
+    // What RunAndWait returns: the exit code, or -2147221504 plus the start error.
+    int result() const;
+};
+
+// Starts a program and waits for its end while keeping the window alive.
+class ProcessRunner
+{
+public:
+    virtual ~ProcessRunner() = default;
+
+    virtual ProcessOutcome run(const ProcessRequest &request) = 0;
+};
