@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Failure.h"
+#include "InputList.h"
+
+#include <QStringList>
+
+class FakeInputList : public InputList
+{
+public:
+    FakeInputList() = default;
+    explicit FakeInputList(QStringList items) : items(std::move(items)) {}
+
+    int Count() const override { return int(items.size()); }
+    QString ItemText(int i) const override
+    {
+        if (i < 1 || i > items.size())
+            throw Failure(Failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+        return items.at(i - 1);
+    }
+    void Append(const QString &text) override { items.append(text); }
+    bool Contains(const QString &text) const override { return items.contains(text); }
+    void RemoveSelected() override {}
+    void Clear() override { items.clear(); }
+
+    QStringList items;
+};

@@ -1,0 +1,213 @@
+#include "FakeProgressBar.h"
+#include "PollingProcessRunner.h"
+#include "RunAndWait.h"
+#include "StandInConverter.h"
+#include "TestTree.h"
+
+#include <QTimer>
+#include <QtTest>
+
+using namespace std::chrono_literals;
+
+class TestRunAndWait : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void exitCode_data();
+    void exitCode();
+    void startFailure_data();
+    void startFailure();
+    void windowStyle_data();
+    void windowStyle();
+    void argumentsArriveWhole_data();
+    void argumentsArriveWhole();
+    void runningTextWhileWaiting();
+    void lastLinesOfOutput();
+    void muchOutputDoesNotStall();
+    void endBySignal();
+    void windowEventsRunDuringTheWait();
+
+private:
+    QString standIn(const QString &body);
+
+    std::unique_ptr<TestTree> m_tree;
+    QString m_log;
+};
+
+QString TestRunAndWait::standIn(const QString &body)
+{
+    m_tree = std::make_unique<TestTree>();
+    m_log = m_tree->path(QStringLiteral("calls.log"));
+    return StandInConverter::write(m_tree->path(QStringLiteral("bin/converter")), body, m_log);
+}
+
+void TestRunAndWait::exitCode_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("success") << QStringLiteral("exit 0") << 0;
+    QTest::newRow("failure code") << QStringLiteral("exit 3") << 3;
+    QTest::newRow("ends after several polls") << QStringLiteral("sleep 0.35; exit 4") << 4;
+    QTest::newRow("standard input ends at once") << QStringLiteral("cat >/dev/null; exit 7") << 7;
+}
+
+void TestRunAndWait::exitCode()
+{
+    QFETCH(QString, body);
+    QFETCH(int, expected);
+    const QString program = standIn(body);
+    FakeProgressBar bar;
+    bar.setText(QStringLiteral("Processing: a.epub"));
+    bar.events.clear();
+
+    QCOMPARE(RunAndWait(program, {}, 0, &bar, bar.text(), 25, 4), expected);
+    // Short of five seconds the bar only gets its text back.
+    QCOMPARE(bar.events, QStringList{QStringLiteral("text:Processing: a.epub")});
+    QCOMPARE(StandInConverter::calls(m_log).size(), 1);
+}
+
+void TestRunAndWait::startFailure_data()
+{
+    QTest::addColumn<QString>("program"); // relative to the fixture root; "" for none
+    QTest::addColumn<int>("errorNumber");
+
+    QTest::newRow("missing program file") << QStringLiteral("bin/missing") << 2;
+    QTest::newRow("missing folder") << QStringLiteral("nowhere/converter") << 2;
+    QTest::newRow("not executable") << QStringLiteral("plain.txt") << 13;
+    QTest::newRow("a folder") << QStringLiteral("bin") << 13;
+    QTest::newRow("executable of no known format") << QStringLiteral("garbage") << 8;
+    QTest::newRow("no program at all") << QString() << 2;
+}
+
+void TestRunAndWait::startFailure()
+{
+    QFETCH(QString, program);
+    QFETCH(int, errorNumber);
+    standIn(QStringLiteral("exit 0"));
+    m_tree->writeFile(QStringLiteral("plain.txt"), "#!/bin/sh\nexit 0\n");
+    QFile::setPermissions(m_tree->writeFile(QStringLiteral("garbage"), "\x01\x02 no program"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString path = program.isEmpty() ? QString() : m_tree->path(program);
+    FakeProgressBar bar;
+
+    QCOMPARE(RunAndWait(path, {QStringLiteral("a")}, 0, &bar, QStringLiteral("Processing: a.epub"), 0, 1),
+             StartFailureBase + errorNumber);
+    QVERIFY(bar.events.isEmpty());
+    QVERIFY(StandInConverter::calls(m_log).isEmpty());
+
+    PollingProcessRunner runner;
+    const ProcessOutcome outcome = runner.run({path, {}, 0, nullptr, QString(), 0, 1});
+    QVERIFY(!outcome.started);
+    QCOMPARE(outcome.startError, errorNumber);
+    QCOMPARE(outcome.result(), StartFailureBase + errorNumber);
+}
+
+void TestRunAndWait::windowStyle_data()
+{
+    QTest::addColumn<std::optional<int>>("style");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("absent") << std::optional<int>() << 6;
+    QTest::newRow("below 0") << std::optional<int>(-1) << 6;
+    QTest::newRow("above 6") << std::optional<int>(7) << 6;
+    QTest::newRow("hidden") << std::optional<int>(0) << 0;
+    QTest::newRow("maximized") << std::optional<int>(3) << 3;
+    QTest::newRow("minimized without focus") << std::optional<int>(6) << 6;
+}
+
+void TestRunAndWait::windowStyle()
+{
+    QFETCH(std::optional<int>, style);
+    QFETCH(int, expected);
+    QCOMPARE(NormalizedWindowStyle(style), expected);
+    // Every style starts the program the same way on Linux.
+    QCOMPARE(RunAndWait(standIn(QStringLiteral("exit 9")), {}, style), 9);
+}
+
+void TestRunAndWait::argumentsArriveWhole_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("spaces") << QStringList{QStringLiteral("/b/My Book.epub"), QStringLiteral("/o/My Book.pdf")};
+    QTest::newRow("double quotes")
+        << QStringList{QStringLiteral("/b/\"quoted\" name.epub"), QStringLiteral("/o/\"q\".pdf")};
+    QTest::newRow("leading dash") << QStringList{QStringLiteral("-o"), QStringLiteral("--help.epub")};
+    QTest::newRow("non-Latin letters") << QStringList{QStringLiteral("/b/Война и мир.epub"), QStringLiteral("/b/源氏物語.pdf")};
+    QTest::newRow("shell characters")
+        << QStringList{QStringLiteral("/b/a;rm -rf x$HOME`id`'s.epub"), QStringLiteral("/b/back\\slash*.pdf")};
+    QTest::newRow("empty argument") << QStringList{QString(), QStringLiteral("x")};
+}
+
+void TestRunAndWait::argumentsArriveWhole()
+{
+    QFETCH(QStringList, arguments);
+    const QString program = standIn(QStringLiteral("exit 0"));
+    QCOMPARE(RunAndWait(program, arguments, 0), 0);
+    const QList<StandInConverter::Call> calls = StandInConverter::calls(m_log);
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls.first().program, program);
+    QCOMPARE(calls.first().arguments, arguments);
+}
+
+void TestRunAndWait::runningTextWhileWaiting()
+{
+    // A shorter poll interval keeps the test quick; every poll follows the same rules.
+    PollingProcessRunner runner(5ms);
+    const QString program = standIn(QStringLiteral("sleep 1"));
+    FakeProgressBar bar;
+    const QString base = QStringLiteral("Processing: a.epub");
+
+    const ProcessOutcome outcome = runner.run({program, {}, 0, &bar, base, 25, 4});
+    QVERIFY(outcome.started);
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY2(bar.texts.size() > 62, qPrintable(QString::number(bar.texts.size())));
+    QCOMPARE(bar.texts.at(0), base + QStringLiteral(", Please wait.. 0"));
+    QCOMPARE(bar.texts.at(10), base + QStringLiteral(", Please wait.. 10"));
+    QCOMPARE(bar.texts.last(), base);
+    QCOMPARE(bar.values.value(0), 25);
+}
+
+void TestRunAndWait::lastLinesOfOutput()
+{
+    const QString program = standIn(QStringLiteral(
+        "echo first; echo 'Cannot read from /x/a.epub'; echo noise >&2; echo 'Unable to load document' >&2; exit 1"));
+    PollingProcessRunner runner;
+    const ProcessOutcome outcome = runner.run({program, {}, 0, nullptr, QString(), 0, 1});
+    QCOMPARE(outcome.exitCode, 1);
+    QCOMPARE(outcome.lastOutputLine, QStringLiteral("Cannot read from /x/a.epub"));
+    QCOMPARE(outcome.lastErrorLine, QStringLiteral("Unable to load document"));
+}
+
+void TestRunAndWait::muchOutputDoesNotStall()
+{
+    const QString program = standIn(QStringLiteral("seq 1 300000; seq 1 1000 >&2"));
+    PollingProcessRunner runner;
+    const ProcessOutcome outcome = runner.run({program, {}, 0, nullptr, QString(), 0, 1});
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.lastOutputLine, QStringLiteral("300000"));
+    QCOMPARE(outcome.lastErrorLine, QStringLiteral("1000"));
+}
+
+void TestRunAndWait::endBySignal()
+{
+    const QString program = standIn(QStringLiteral("kill -9 $$"));
+    PollingProcessRunner runner;
+    const ProcessOutcome outcome = runner.run({program, {}, 0, nullptr, QString(), 0, 1});
+    QVERIFY(outcome.started);
+    QVERIFY(outcome.crashed);
+    QCOMPARE(outcome.exitCode, 128 + 9);
+}
+
+void TestRunAndWait::windowEventsRunDuringTheWait()
+{
+    const QString program = standIn(QStringLiteral("sleep 0.5"));
+    bool fired = false;
+    QTimer::singleShot(50ms, this, [&fired] { fired = true; });
+    QCOMPARE(RunAndWait(program, {}, 0), 0);
+    QVERIFY(fired);
+}
+
+QTEST_GUILESS_MAIN(TestRunAndWait)
+#include "tst_runandwait.moc"
