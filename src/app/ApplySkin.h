@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+// The optional skin: when the file "x/o.cjs" is beside the program, the window and
+// the given frames and option buttons take the system's button-face colour and
+// the file becomes the window's style sheet. Without the file nothing changes.
+// A Failure when the file is there but cannot be read.
+void ApplySkin(QWidget &window, const QList<QWidget *> &faceColoured, const QString &programFolder);
+
+QString SkinFilePath(const QString &programFolder);

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Form1Controls.h"
+#include "OutputDestination.h"
+#include "SettingsFailureNotice.h"
+#include "WindowEnvironment.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class InputListView;
+class Prompts;
+class ProgressDisplay;
+class QAbstractButton;
+class SettingsStore;
+class WindowPointer;
+
+// The main window. It lays out the controls, runs the start-up sequence and
+// hands each event to the class that owns the command.
+class Form1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    Form1(Prompts &prompts, SettingsStore &settings, WindowEnvironment environment = {},
+          QWidget *parent = nullptr);
+    ~Form1() override;
+
+    // The start-up sequence; runs once, before the window is shown.
+    void Form_Load();
+    void showCentred();
+
+    // Step 108: records the sample files while the store has none recorded.
+    void setSampleSnapshotRecorder(std::function<void()> recorder);
+
+    // Binds a button to a command handler. Closing the window while a command runs
+    // (it may yield to the event loop) ends the program at once.
+    void connectCommand(QAbstractButton *button, std::function<void()> handler);
+    void runCommand(const std::function<void()> &handler);
+
+    const Form1Controls &controls() const { return m_controls; }
+    InputListView &list() { return *m_controls.ListView1; }
+    ProgressDisplay &progress();
+    WindowPointer &pointer() { return *m_pointer; }
+    OutputDestination &output() { return *m_output; }
+    const QString &programFolder() const { return m_environment.programFolder; }
+    // The caption of message boxes without a title of their own; set at start-up.
+    const QString &applicationTitle() const { return m_applicationTitle; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void Form_Unload();
+    void wireOutputDestination();
+    void setUpPointerScheme();
+    // Handlers without a trap: a store failure is told once, and the window stays usable.
+    void runUntrapped(const std::function<void()> &handler);
+
+    Prompts &m_prompts;
+    SettingsStore &m_settings;
+    WindowEnvironment m_environment;
+    Form1Controls m_controls;
+    WindowPointer *m_pointer = nullptr;
+    std::unique_ptr<OutputDestination> m_output;
+    SettingsFailureNotice m_settingsNotice;
+    std::function<void()> m_recordSampleSnapshot;
+    QString m_applicationTitle;
+    int m_commandDepth = 0;
+};

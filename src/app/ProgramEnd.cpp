@@ -1,0 +1,10 @@
+#include "ProgramEnd.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+void EndProgramNow()
+{
+    std::fflush(nullptr);
+    std::_Exit(0);
+}

@@ -1,0 +1,22 @@
+#include "SettingsFailureNotice.h"
+
+#include "ApplicationTitle.h"
+#include "Failure.h"
+#include "Prompts.h"
+
+SettingsFailureNotice::SettingsFailureNotice(Prompts &prompts)
+    : m_prompts(prompts)
+{
+}
+
+void SettingsFailureNotice::report(const Failure &failure)
+{
+    if (m_shown)
+        return;
+    m_shown = true;
+    m_prompts.showMessage(ApplicationTitle(),
+                          failure.description()
+                              + QStringLiteral("\n\nYour choices are shown but will not be remembered "
+                                               "the next time the program starts."),
+                          Prompts::Icon::Warning);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ProgressDisplay.h"
+
+#include <QProgressBar>
+
+// ProgressBar1: a bar from 0 to 100 with one line of text of its own.
+class TextProgressBar : public QProgressBar, public ProgressDisplay
+{
+    Q_OBJECT
+
+public:
+    explicit TextProgressBar(QWidget *parent = nullptr);
+
+    // Overrides both QProgressBar's text (what is painted) and ProgressDisplay's.
+    QString text() const override;
+    void setText(const QString &text) override;
+    // The value last set, even outside 0..100; only the display is clamped.
+    int value() const override;
+    void setValue(int value) override;
+
+private:
+    QString m_text;
+    int m_value = 0;
+};

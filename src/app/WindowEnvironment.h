@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// What the main window takes from its surroundings. Empty members mean the real
+// thing; tests put stand-ins there.
+struct WindowEnvironment {
+    // The folder of everything "beside the program"; empty: the executable's folder.
+    QString programFolder;
+    // The user's desktop folder; empty function: the platform's.
+    std::function<QString()> desktopFolder;
+    // What closing the window does; empty function: the program ends (Form1::Form_Unload).
+    std::function<void()> endProgram;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+class InputList;
+class Prompts;
+class SettingsStore;
+
+// The example books in the Samples folder beside the program. The first start
+// records which files that folder holds (scrambled, under "Snapshot"); the
+// "Load Sample/Example Files" button later lists exactly those recorded files.
+class SampleFiles
+{
+public:
+    SampleFiles(SettingsStore &store, Prompts &prompts, QString programFolder);
+
+    // programFolder + "/Samples"
+    QString SampleFolder() const;
+
+    // False while "Snapshot" is missing or empty: start-up then records again.
+    bool IsSnapshotRecorded() const;
+
+    // Records the names of the files directly in the sample folder. A missing or
+    // empty folder records the empty text. Failures reach the caller.
+    void RecordSampleSnapshot();
+
+    // Appends every recorded file that still exists and is not listed yet, then
+    // offers to open the sample folder. Failures reach the caller.
+    void LoadSampleFiles(InputList &list);
+
+    // The "Load Sample/Example Files" command: LoadSampleFiles in one trapped step.
+    void PushButton7_Click(InputList &list);
+
+private:
+    SettingsStore &m_store;
+    Prompts &m_prompts;
+    QString m_programFolder;
+};

@@ -1,0 +1,66 @@
+#include "TextScrambling.h"
+
+#include "Failure.h"
+#include "Platform.h"
+
+namespace {
+
+constexpr int CodeRange = 255;
+
+void checkArguments(const QByteArray &codes, const QByteArray &key)
+{
+    // Positions are counted in 16-bit signed numbers; longer texts overflow.
+    if (codes.size() > MaximumScrambleLength)
+        throw Failure(Failure::Overflow, QStringLiteral("Overflow"));
+    if (!codes.isEmpty() && key.isEmpty())
+        throw Failure(Failure::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
+}
+
+template<typename Shift>
+QByteArray shiftCodes(const QByteArray &codes, const QByteArray &key, Shift shift)
+{
+    checkArguments(codes, key);
+    QByteArray result(codes.size(), Qt::Uninitialized);
+    qsizetype keyPosition = 0;
+    for (qsizetype i = 0; i < codes.size(); ++i) {
+        Platform::YieldToEventLoop();
+        const int c = static_cast<unsigned char>(codes.at(i));
+        const int k = static_cast<unsigned char>(key.at(keyPosition));
+        keyPosition = (keyPosition + 1) % key.size();
+        result[i] = static_cast<char>(shift(c, k));
+    }
+    return result;
+}
+
+} // namespace
+
+QByteArray ScrambleBytes(const QByteArray &codes, const QByteArray &key)
+{
+    return shiftCodes(codes, key, [](int c, int k) {
+        const int v = c + k;
+        return v > CodeRange ? v - CodeRange : v;
+    });
+}
+
+QByteArray UnscrambleBytes(const QByteArray &codes, const QByteArray &key)
+{
+    return shiftCodes(codes, key, [](int c, int k) {
+        const int v = c - k;
+        return v < 1 ? v + CodeRange : v;
+    });
+}
+
+QString ScrambleText(const QString &text, const QString &key)
+{
+    return QString::fromLatin1(ScrambleBytes(text.toUtf8(), key.toUtf8()));
+}
+
+QString UnscrambleText(const QString &text, const QString &key)
+{
+    return QString::fromUtf8(UnscrambleBytes(text.toLatin1(), key.toUtf8()));
+}
+
+QString SnapshotKey()
+{
+    return QStringLiteral(QUORVANE_SNAPSHOT_KEY);
+}
