@@ -111,6 +111,13 @@ QStringList ListFolderFiles(const QString &folder, const QString &pattern)
     return names;
 }
 
+void RequireReadableFolder(const QString &folder)
+{
+    const DirectoryReader reader(QFile::encodeName(folder));
+    if (!reader.isOpen())
+        throw listingFailure(reader.errorNumber(), folder);
+}
+
 bool IsExistingFile(const QString &path)
 {
     if (path.isEmpty() || path.contains(QChar(0)))

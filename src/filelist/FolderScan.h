@@ -20,6 +20,9 @@ inline constexpr int MaximumPathLength = 4096;
 // gives no names; a folder that cannot be read is a Failure.
 QStringList ListFolderFiles(const QString &folder, const QString &pattern);
 
+// A Failure when the folder cannot be opened for listing.
+void RequireReadableFolder(const QString &folder);
+
 // True when the path names an existing regular file (links followed); false for
 // folders, missing paths, other kinds of entry and unusable names.
 bool IsExistingFile(const QString &path);

@@ -1,14 +1,63 @@
 #include "InputListView.h"
 
+#include "BusyPointer.h"
 #include "Failure.h"
+#include "ListDropHandler.h"
+#include "Platform.h"
+
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 InputListView::InputListView(QWidget *parent)
     : QTreeWidget(parent)
+    , m_reorder(*this)
 {
     setObjectName(QStringLiteral("ListView1"));
     setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTextElideMode(Qt::ElideNone); // long paths are cut at the column's edge
+    setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
+    setToolTip(hintText());
+
     setColumnCount(1);
     setHeaderLabels({QStringLiteral("EPUB File(s)")});
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::Interactive);
+    header()->resizeSection(0, ColumnWidth);
+
+    // Items never leave the list by dragging; the list only takes file drops.
+    setDragEnabled(false);
+    setAcceptDrops(true);
+    setDropIndicatorShown(false);
+    m_reorder.setCursorFile(Platform::ProgramFolder() + QStringLiteral("/drag.ico"));
+}
+
+InputListView::~InputListView() = default;
+
+QString InputListView::hintText()
+{
+    return QStringLiteral("Drag and drop files here. Double-click item to remove it. "
+                          "Move | line to right and out of window to reveal full names.");
+}
+
+void InputListView::setBusyPointer(BusyPointer *busy)
+{
+    m_busy = busy;
+}
+
+void InputListView::setPrompts(Prompts *prompts)
+{
+    m_dropHandler = prompts ? std::make_unique<ListDropHandler>(*this, *prompts) : nullptr;
+}
+
+void InputListView::setDragCursorFile(const QString &path)
+{
+    m_reorder.setCursorFile(path);
 }
 
 int InputListView::Count() const
@@ -25,8 +74,9 @@ QString InputListView::ItemText(int i) const
 
 void InputListView::Append(const QString &text)
 {
-    auto *item = new QTreeWidgetItem(this);
+    auto *item = new QTreeWidgetItem;
     item->setText(0, text);
+    addTopLevelItem(item);
 }
 
 bool InputListView::Contains(const QString &text) const
@@ -40,10 +90,88 @@ bool InputListView::Contains(const QString &text) const
 
 void InputListView::RemoveSelected()
 {
-    delete currentItem();
+    const QList<QTreeWidgetItem *> selected = selectedItems();
+    if (!selected.isEmpty())
+        delete selected.first();
 }
 
 void InputListView::Clear()
 {
     clear();
+}
+
+bool InputListView::isBusy() const
+{
+    return m_busy && m_busy->isBusy();
+}
+
+void InputListView::removeUnlessBusy()
+{
+    if (!isBusy() && Count() > 0)
+        RemoveSelected();
+}
+
+void InputListView::mousePressEvent(QMouseEvent *event)
+{
+    m_reorder.buttonDown();
+    QTreeWidget::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        m_reorder.itemClick(itemAt(event->position().toPoint()));
+}
+
+void InputListView::mouseMoveEvent(QMouseEvent *event)
+{
+    // While dragging, the base class would move the selection itself.
+    if (!m_reorder.pointerMove(event->position().toPoint()))
+        QTreeWidget::mouseMoveEvent(event);
+}
+
+void InputListView::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_reorder.buttonUp();
+    QTreeWidget::mouseReleaseEvent(event);
+}
+
+void InputListView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double-click is a press like any other.
+    m_reorder.buttonDown();
+    removeUnlessBusy();
+    event->accept();
+}
+
+void InputListView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Delete) {
+        removeUnlessBusy();
+        event->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
+void InputListView::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (m_dropHandler && m_dropHandler->ListView1_OLEDragOver(*event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void InputListView::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (m_dropHandler && m_dropHandler->ListView1_OLEDragOver(*event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void InputListView::dropEvent(QDropEvent *event)
+{
+    if (!m_dropHandler || !m_dropHandler->ListView1_OLEDragOver(*event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    m_dropHandler->ListView1_OLEDragDrop(*event->mimeData());
 }

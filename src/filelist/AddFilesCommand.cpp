@@ -1,0 +1,50 @@
+#include "AddFilesCommand.h"
+
+#include "ApplicationTitle.h"
+#include "ErrorReport.h"
+#include "Failure.h"
+#include "FileUtilities.h"
+#include "InputList.h"
+#include "Prompts.h"
+#include "StepTrap.h"
+
+const QString AddFilesCommand::DialogTitle = QStringLiteral("Add File(s) - Hold Ctrl to select multiple files");
+const QString AddFilesCommand::DialogFilter = QStringLiteral("EPUB (*.epub)");
+const QString AddFilesCommand::TooManyFilesMessage =
+    QStringLiteral("You've selected too many files to add.\r\rPlease try adding via the \"Add All\" button.");
+
+AddFilesCommand::AddFilesCommand(InputList &list, Prompts &prompts)
+    : m_list(list)
+    , m_prompts(prompts)
+{
+}
+
+void AddFilesCommand::PushButton1_Click()
+{
+    StepTrap trap(m_prompts, ErrorReport::handlerLocation(QStringLiteral("Form1.PushButton1_Click")));
+    QStringList chosen;
+    bool tooMany = false;
+    trap.step(100, [&] {
+        try {
+            chosen = m_prompts.chooseFiles(DialogTitle, DialogFilter);
+        } catch (const Failure &failure) {
+            if (failure.number() != Failure::SelectionTooLong)
+                throw;
+            tooMany = true;
+        }
+    });
+    if (tooMany) {
+        m_prompts.showMessage(ApplicationTitle(), TooManyFilesMessage, Prompts::Icon::None);
+        return;
+    }
+    if (chosen.isEmpty())
+        return;
+    // One file comes back exactly as the dialog gave it; several are joined from
+    // their folder and names, which the normalizing undoes for the root folder.
+    if (chosen.size() == 1) {
+        trap.step(102, [&] { m_list.Append(chosen.first()); });
+        return;
+    }
+    for (const QString &path : std::as_const(chosen))
+        trap.step(104, [&] { m_list.Append(NormalizePath(path)); });
+}

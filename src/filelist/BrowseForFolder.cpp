@@ -1,0 +1,17 @@
+#include "BrowseForFolder.h"
+
+#include "FolderScan.h"
+#include "Platform.h"
+#include "Prompts.h"
+
+#include <QFile>
+
+QString BrowseForFolder(Prompts &prompts, const QString &prompt, const QString &startFolder)
+{
+    QString chosen = prompts.chooseFolder(prompt, startFolder);
+    if (QFile::encodeName(chosen).size() >= MaximumPathLength)
+        return QString();
+    while (chosen.size() > 1 && chosen.endsWith(Platform::Separator))
+        chosen.chop(1);
+    return chosen;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class Prompts;
+
+// The prompt both folder choices show.
+inline constexpr char16_t FolderPrompt[] = u"Please select folder:";
+
+// Shows the folder picker starting at startFolder (empty: the picker's default) and
+// returns the chosen folder without a trailing separator, "/" for the root; empty
+// when the user cancels or the path is too long for the file system.
+QString BrowseForFolder(Prompts &prompts, const QString &prompt, const QString &startFolder);

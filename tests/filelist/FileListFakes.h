@@ -1,0 +1,66 @@
+#pragma once
+
+#include "BusyPointer.h"
+#include "Failure.h"
+#include "InputList.h"
+#include "SettingsStore.h"
+
+#include <QList>
+#include <QMap>
+#include <QStringList>
+
+// The list as plain texts, for commands tested without the widget.
+class StringList : public InputList
+{
+public:
+    int Count() const override { return int(items.size()); }
+    QString ItemText(int i) const override
+    {
+        if (i < 1 || i > Count())
+            throw Failure(Failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+        return items.at(i - 1);
+    }
+    void Append(const QString &text) override { items.append(text); }
+    bool Contains(const QString &text) const override { return items.contains(text); }
+    void RemoveSelected() override
+    {
+        if (selected >= 1 && selected <= Count())
+            items.removeAt(selected - 1);
+    }
+    void Clear() override { items.clear(); }
+
+    QStringList items;
+    int selected = 0;
+};
+
+class MemorySettings : public SettingsStore
+{
+public:
+    using SettingsStore::ReadSetting;
+    QString ReadSetting(const QString &key, const QString &defaultText) override
+    {
+        return values.value(key, defaultText);
+    }
+    void WriteSetting(const QString &key, const QString &value) override
+    {
+        values.insert(key, value);
+        writes.append(key);
+    }
+
+    QMap<QString, QString> values;
+    QStringList writes;
+};
+
+class RecordingBusy : public BusyPointer
+{
+public:
+    bool isBusy() const override { return busy; }
+    void setBusy(bool on) override
+    {
+        busy = on;
+        changes.append(on);
+    }
+
+    bool busy = false;
+    QList<bool> changes;
+};

@@ -1,0 +1,354 @@
+#include "FileListFakes.h"
+#include "FolderScan.h"
+#include "PrivilegeDrop.h"
+#include "ScriptedPrompts.h"
+#include "StepTrap.h"
+#include "TestTree.h"
+#include "WildcardPattern.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Position of each entry's level below the root: the count of separators after it.
+int levelOf(const QString &relative)
+{
+    return int(relative.count(QLatin1Char('/')));
+}
+
+QStringList relativeTo(const QString &root, const QStringList &paths)
+{
+    QStringList result;
+    for (const QString &path : paths)
+        result.append(path.startsWith(root + QLatin1Char('/')) ? path.mid(root.size() + 1) : path);
+    return result;
+}
+
+bool levelsNeverGoBack(const QStringList &relative)
+{
+    for (qsizetype i = 1; i < relative.size(); ++i) {
+        if (levelOf(relative.at(i)) < levelOf(relative.at(i - 1)))
+            return false;
+    }
+    return true;
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+// A folder whose name is not UTF-8 cannot travel through QString, so it is made
+// and removed by its bytes.
+class RawFolder
+{
+public:
+    RawFolder(const TestTree &tree, const QByteArray &rawName, const QByteArray &fileName)
+        : m_folder(QFile::encodeName(tree.root()) + '/' + rawName)
+        , m_file(m_folder + '/' + fileName)
+    {
+        ::mkdir(m_folder.constData(), 0755);
+        if (FILE *out = std::fopen(m_file.constData(), "w"))
+            std::fclose(out);
+    }
+    ~RawFolder()
+    {
+        ::unlink(m_file.constData());
+        ::rmdir(m_folder.constData());
+    }
+
+private:
+    QByteArray m_folder;
+    QByteArray m_file;
+};
+
+// Three levels, hidden entries, "~" names, names in other scripts and with control
+// characters, links (one of them a cycle), a folder whose name matches the pattern,
+// a named pipe and a dangling link.
+struct Fixture
+{
+    Fixture();
+
+    TestTree tree;
+    RawFolder invalidName{tree, QByteArray("invalid\xff"), QByteArray("l.epub")};
+};
+
+Fixture::Fixture()
+{
+    tree.writeFile(QStringLiteral("a.epub"));
+    tree.writeFile(QStringLiteral("B.EPUB"));
+    tree.writeFile(QStringLiteral("notes.txt"));
+    tree.writeFile(QStringLiteral("~temp.epub"));
+    tree.writeFile(QStringLiteral(".hidden.epub"));
+    tree.writeFile(QStringLiteral("x\x02y.epub"));
+    tree.makeLink(QStringLiteral("link.epub"), tree.path(QStringLiteral("a.epub")));
+    tree.makeLink(QStringLiteral("dangling.epub"), tree.path(QStringLiteral("missing.epub")));
+    ::mkfifo(QFile::encodeName(tree.path(QStringLiteral("pipe.epub"))).constData(), 0644);
+    tree.writeFile(QStringLiteral("dir.epub/inside.epub"));
+    tree.writeFile(QStringLiteral("one/c.epub"));
+    tree.writeFile(QStringLiteral("one/README"));
+    tree.writeFile(QStringLiteral("one/~c.epub"));
+    tree.writeFile(QStringLiteral("one/two/d.epub"));
+    tree.writeFile(QStringLiteral("one/two/readme.txt"));
+    tree.writeFile(QStringLiteral("one/two/three/e.epub"));
+    tree.writeFile(QStringLiteral(".hiddendir/f.epub"));
+    tree.writeFile(QStringLiteral("Ünïcødé/g.epub"));
+    tree.writeFile(QStringLiteral("日本/h.epub"));
+    tree.writeFile(QStringLiteral("bad\x01name/i.epub"));
+    tree.writeFile(QStringLiteral("bad\u0085name/k.epub"));
+    tree.makeLink(QStringLiteral("one/two/three/loop"), tree.root());
+    tree.makeLink(QStringLiteral("linkdir"), tree.path(QStringLiteral("one")));
+}
+
+void scanInto(InputList &list, const QString &folder, const QString &pattern, ScriptedPrompts &prompts)
+{
+    QStringList folders{folder + QLatin1Char('/')};
+    GetSubDirectories2016(folders, true, prompts);
+    StepTrap trap(prompts, QStringLiteral("test "));
+    AddCollectionFiles(list, folders, pattern, trap, 100);
+}
+
+} // namespace
+
+class TestFolderScan : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void wildcard_data();
+    void wildcard();
+    void badNameChars_data();
+    void badNameChars();
+    void existingFile_data();
+    void existingFile();
+    void collectionIsBreadthFirst();
+    void scan_data();
+    void scan();
+    void chosenFolderMayBeALink();
+    void permissions_data();
+    void permissions();
+    void listingFailures();
+};
+
+void TestFolderScan::initTestCase()
+{
+    DropRootForPermissionTests();
+}
+
+void TestFolderScan::wildcard_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("extension") << "*.epub" << "book.epub" << true;
+    QTest::newRow("extension in other case") << "*.epub" << "BOOK.EpUb" << true;
+    QTest::newRow("other extension") << "*.epub" << "book.pdf" << false;
+    QTest::newRow("extension must end the name") << "*.epub" << "book.epubx" << false;
+    QTest::newRow("star-dot-star, no dot") << "*.*" << "README" << true;
+    QTest::newRow("star-dot-star, dot") << "*.*" << ".profile" << true;
+    QTest::newRow("star alone") << "*" << "anything.at.all" << true;
+    QTest::newRow("question mark is one character") << "*.e?ub" << "a.epub" << true;
+    QTest::newRow("question mark needs one character") << "?.epub" << ".epub" << false;
+    QTest::newRow("question mark takes a non-BMP letter") << "?.epub" << "😀.epub" << true;
+    QTest::newRow("two dots in a row") << "*..epub" << "a.epub" << false;
+    QTest::newRow("two dots in a row, literally") << "*..epub" << "a..epub" << true;
+    QTest::newRow("star in the middle") << "*.ep*" << "a.epub" << true;
+    QTest::newRow("non-Latin letters fold") << "*.ÉPUB" << "книга.épub" << true;
+    QTest::newRow("backtracking") << "*a*b" << "aaaaaaaaaaaaaaaaaaaac" << false;
+    QTest::newRow("empty pattern") << "" << "a" << false;
+    QTest::newRow("name ending in extension tail") << "book.*" << "book" << true;
+}
+
+void TestFolderScan::wildcard()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, name);
+    QFETCH(bool, expected);
+    QCOMPARE(WildcardPattern(pattern).matches(name), expected);
+}
+
+void TestFolderScan::badNameChars_data()
+{
+    QTest::addColumn<QByteArray>("raw");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("plain") << QByteArray("Books") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("question mark is fine") << QByteArray("What?") << false;
+    QTest::newRow("UTF-8 letters") << QByteArray("Ünïcødé 日本") << false;
+    QTest::newRow("no-break space (160)") << QByteArray("a\xc2\xa0z") << false;
+    QTest::newRow("control character") << QByteArray("a\x01z") << true;
+    QTest::newRow("tab") << QByteArray("a\tz") << true;
+    QTest::newRow("delete (127)") << QByteArray("a\x7fz") << true;
+    QTest::newRow("C1 control (133)") << QByteArray("a\xc2\x85z") << true;
+    QTest::newRow("C1 control (159)") << QByteArray("a\xc2\x9fz") << true;
+    QTest::newRow("invalid UTF-8") << QByteArray("a\xffz") << true;
+    QTest::newRow("cut UTF-8 sequence") << QByteArray("a\xc3") << true;
+}
+
+void TestFolderScan::badNameChars()
+{
+    QFETCH(QByteArray, raw);
+    QFETCH(bool, expected);
+    QCOMPARE(HasBadNameChars(raw), expected);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(raw);
+    if (!decoder.hasError())
+        QCOMPARE(HasBadNameChars(text), expected);
+}
+
+void TestFolderScan::existingFile_data()
+{
+    QTest::addColumn<QString>("relative");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("file") << "a.epub" << true;
+    QTest::newRow("link to a file") << "link.epub" << true;
+    QTest::newRow("folder") << "one" << false;
+    QTest::newRow("missing") << "missing.epub" << false;
+    QTest::newRow("dangling link") << "dangling.epub" << false;
+    QTest::newRow("named pipe") << "pipe.epub" << false;
+    QTest::newRow("embedded NUL") << QStringLiteral("a.epub") + QChar(0) + QStringLiteral("x") << false;
+}
+
+void TestFolderScan::existingFile()
+{
+    QFETCH(QString, relative);
+    QFETCH(bool, expected);
+    Fixture fixture;
+    const TestTree &tree = fixture.tree;
+    QCOMPARE(IsExistingFile(tree.path(relative)), expected);
+    QVERIFY(!IsExistingFile(QString()));
+}
+
+void TestFolderScan::collectionIsBreadthFirst()
+{
+    Fixture fixture;
+    const TestTree &tree = fixture.tree;
+    ScriptedPrompts prompts;
+    QStringList folders{tree.root() + QLatin1Char('/')};
+    GetSubDirectories2016(folders, true, prompts);
+
+    const QStringList relative = relativeTo(tree.root(), folders);
+    QCOMPARE(relative.first(), QString());
+    QVERIFY2(levelsNeverGoBack(relative.mid(1)), qPrintable(relative.join(QLatin1Char(' '))));
+    QCOMPARE(sorted(relative.mid(1)), sorted({QStringLiteral("one/"), QStringLiteral("dir.epub/"),
+                                              QStringLiteral(".hiddendir/"), QStringLiteral("Ünïcødé/"),
+                                              QStringLiteral("日本/"), QStringLiteral("one/two/"),
+                                              QStringLiteral("one/two/three/")}));
+    QVERIFY(prompts.asked.isEmpty());
+}
+
+void TestFolderScan::scan_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList epubs{QStringLiteral("a.epub"), QStringLiteral("B.EPUB"), QStringLiteral("link.epub"),
+                            QStringLiteral("x\x02y.epub"), QStringLiteral("one/c.epub"),
+                            QStringLiteral("dir.epub/inside.epub"), QStringLiteral(".hiddendir/f.epub"),
+                            QStringLiteral("Ünïcødé/g.epub"), QStringLiteral("日本/h.epub"),
+                            QStringLiteral("one/two/d.epub"), QStringLiteral("one/two/three/e.epub")};
+    const QStringList texts{QStringLiteral("notes.txt"), QStringLiteral("one/two/readme.txt")};
+    QTest::newRow("epub") << "epub" << epubs;
+    QTest::newRow("letter case does not matter") << "EPUB" << epubs;
+    QTest::newRow("wildcards pass into the pattern") << "E?U*" << epubs;
+    QTest::newRow("txt") << "txt" << texts;
+    QTest::newRow("every file") << "*" << epubs + texts + QStringList{QStringLiteral("one/README")};
+    QTest::newRow("leading dot matches nothing") << ".epub" << QStringList();
+}
+
+void TestFolderScan::scan()
+{
+    QFETCH(QString, answer);
+    QFETCH(QStringList, expected);
+    Fixture fixture;
+    const TestTree &tree = fixture.tree;
+    StringList list;
+    ScriptedPrompts prompts;
+    scanInto(list, tree.root(), QStringLiteral("*.") + answer, prompts);
+
+    const QStringList relative = relativeTo(tree.root(), list.items);
+    QCOMPARE(sorted(relative), sorted(expected));
+    QVERIFY2(levelsNeverGoBack(relative), qPrintable(relative.join(QLatin1Char(' '))));
+    QVERIFY(prompts.asked.isEmpty());
+}
+
+void TestFolderScan::chosenFolderMayBeALink()
+{
+    Fixture fixture;
+    const TestTree &tree = fixture.tree;
+    StringList list;
+    ScriptedPrompts prompts;
+    scanInto(list, tree.path(QStringLiteral("linkdir")), QStringLiteral("*.epub"), prompts);
+    QCOMPARE(sorted(relativeTo(tree.root(), list.items)),
+             sorted({QStringLiteral("linkdir/c.epub"), QStringLiteral("linkdir/two/d.epub"),
+                     QStringLiteral("linkdir/two/three/e.epub")}));
+}
+
+void TestFolderScan::permissions_data()
+{
+    QTest::addColumn<QString>("protectedPath");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("unreadable folder is left out, the scan goes on")
+        << "shut" << 0 << QStringList{QStringLiteral("a.epub"), QStringLiteral("open/b.epub")};
+    QTest::newRow("folder without search right is left out")
+        << "shut" << 0444 << QStringList{QStringLiteral("a.epub"), QStringLiteral("open/b.epub")};
+    QTest::newRow("read-only hidden file is listed")
+        << ".hidden.epub" << 0444
+        << QStringList{QStringLiteral("a.epub"), QStringLiteral(".hidden.epub"), QStringLiteral("open/b.epub"),
+                       QStringLiteral("shut/c.epub"), QStringLiteral("shut/deeper/d.epub")};
+}
+
+void TestFolderScan::permissions()
+{
+    QFETCH(QString, protectedPath);
+    QFETCH(int, mode);
+    QFETCH(QStringList, expected);
+    if (!TestTree::permissionsAreEnforced())
+        QSKIP("permissions are not enforced for this user");
+    TestTree tree;
+    tree.writeFile(QStringLiteral("a.epub"));
+    tree.writeFile(QStringLiteral(".hidden.epub"));
+    tree.writeFile(QStringLiteral("open/b.epub"));
+    tree.writeFile(QStringLiteral("shut/c.epub"));
+    tree.writeFile(QStringLiteral("shut/deeper/d.epub"));
+    const QByteArray target = QFile::encodeName(tree.path(protectedPath));
+    QCOMPARE(::chmod(target.constData(), mode_t(mode)), 0);
+
+    StringList list;
+    ScriptedPrompts prompts;
+    scanInto(list, tree.root(), QStringLiteral("*.epub"), prompts);
+    ::chmod(target.constData(), 0755); // so the fixture can be removed
+
+    QCOMPARE(sorted(relativeTo(tree.root(), list.items)), sorted(expected));
+    QVERIFY(prompts.asked.isEmpty());
+}
+
+void TestFolderScan::listingFailures()
+{
+    TestTree tree;
+    QCOMPARE(ListFolderFiles(tree.path(QStringLiteral("missing")), QStringLiteral("*.*")), QStringList());
+    tree.writeFile(QStringLiteral("shut/a.epub"));
+    QCOMPARE(ListFolderFiles(tree.path(QStringLiteral("shut/")), QStringLiteral("*.*")),
+             QStringList{QStringLiteral("a.epub")});
+    if (!TestTree::permissionsAreEnforced())
+        QSKIP("permissions are not enforced for this user");
+    const QByteArray shut = QFile::encodeName(tree.path(QStringLiteral("shut")));
+    ::chmod(shut.constData(), 0);
+    try {
+        ListFolderFiles(tree.path(QStringLiteral("shut")), QStringLiteral("*.*"));
+        QFAIL("an unreadable folder must be a failure");
+    } catch (const Failure &failure) {
+        QCOMPARE(failure.number(), int(Failure::PermissionDenied));
+    }
+    ::chmod(shut.constData(), 0755);
+}
+
+QTEST_GUILESS_MAIN(TestFolderScan)
+#include "tst_folderscan.moc"
