@@ -2,15 +2,29 @@
 
 #include "ProcessRunner.h"
 
+#include <QStringList>
+
 #include <cstring>
 
 namespace {
 
-// The converter's own last words, if it left any: stdout first, where the first
-// converter puts its errors; standard error otherwise.
+constexpr qsizetype MaxWordsLength = 200;
+
+QString shortened(const QString &line)
+{
+    return line.size() > MaxWordsLength ? line.left(MaxWordsLength) + QStringLiteral("...") : line;
+}
+
+// The converter's own last words on both channels: the first converter reports
+// some failures on standard output and others as a traceback on standard error.
 QString lastWords(const ProcessOutcome &outcome)
 {
-    return outcome.lastOutputLine.isEmpty() ? outcome.lastErrorLine : outcome.lastOutputLine;
+    QStringList words;
+    for (const QString &line : {outcome.lastOutputLine, outcome.lastErrorLine}) {
+        if (!line.isEmpty())
+            words.append(shortened(line));
+    }
+    return words.join(QStringLiteral(" / "));
 }
 
 QString howItEnded(const ProcessOutcome &outcome)

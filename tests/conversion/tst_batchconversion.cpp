@@ -261,10 +261,15 @@ void TestBatchConversion::failedEntriesAreNamed_data()
         << QStringList{};
     QTest::newRow("first converter leaves no PDF")
         << QStringLiteral("echo 'Cannot read from the book'; echo traceback noise >&2; exit 1") << djvu << 1
-        << QStringLiteral("ebook-convert made no PDF (exit code 1): Cannot read from the book") << QStringList{};
+        << QStringLiteral("ebook-convert made no PDF (exit code 1): Cannot read from the book / traceback noise") << QStringList{};
     QTest::newRow("first converter speaks only on standard error")
         << QStringLiteral("echo 'ValueError: Not a ZIP file' >&2; exit 1") << djvu << 1
         << QStringLiteral("ebook-convert made no PDF (exit code 1): ValueError: Not a ZIP file") << QStringList{};
+    QTest::newRow("long last words are cut")
+        << QStringLiteral("printf '%0300d\\n' 0; exit 1") << djvu << 1
+        << QStringLiteral("ebook-convert made no PDF (exit code 1): ") + QString(200, QLatin1Char('0'))
+            + QStringLiteral("...")
+        << QStringList{};
     QTest::newRow("first converter leaves an empty PDF")
         << QStringLiteral(": > \"$2\"") << djvu << 1 << QStringLiteral("ebook-convert made no PDF (exit code 0)")
         << QStringList{};
