@@ -106,8 +106,12 @@ void TestPrivateTempFolder::paths()
 
     const QString folder = m_tree->path(expectedBase) + QLatin1Char('/') + OwnName;
     QCOMPARE(PrivateTempFolder::Path(), folder);
-    QCOMPARE(PrivateTempFolder::ArchiveCopyPath(), folder + QStringLiteral("/calibre.zip"));
-    QCOMPARE(PrivateTempFolder::RuntimeFolderPath(), folder + QStringLiteral("/calibre"));
+    try {
+        QCOMPARE(PrivateTempFolder::ArchiveCopyPath(), folder + QStringLiteral("/calibre.zip"));
+        QCOMPARE(PrivateTempFolder::RuntimeFolderPath(), folder + QStringLiteral("/calibre"));
+    } catch (const Failure &failure) {
+        QFAIL(qPrintable(failure.description()));
+    }
     QVERIFY(S_ISDIR(linkInfo(folder).st_mode));
 }
 
@@ -140,9 +144,13 @@ void TestPrivateTempFolder::privateFolderIsKeptAsItIs()
     setMode(folder, 0700);
     m_tree->writeFile(QStringLiteral("temp/") + OwnName + QStringLiteral("/calibre.zip"), "left over");
 
-    QCOMPARE(PrivateTempFolder::Ensure(), folder);
-    QCOMPARE(PrivateTempFolder::Ensure(), folder);
-    QCOMPARE(TestTree::readFile(PrivateTempFolder::ArchiveCopyPath()), QByteArray("left over"));
+    try {
+        QCOMPARE(PrivateTempFolder::Ensure(), folder);
+        QCOMPARE(PrivateTempFolder::Ensure(), folder);
+        QCOMPARE(TestTree::readFile(PrivateTempFolder::ArchiveCopyPath()), QByteArray("left over"));
+    } catch (const Failure &failure) {
+        QFAIL(qPrintable(failure.description()));
+    }
     QCOMPARE(linkInfo(folder).st_mode & 07777, mode_t(0700));
 }
 
