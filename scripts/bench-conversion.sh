@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Conversion benchmark: prints the batch run's wall time, the wall time of the same
+# converters run directly one after another, and their ratio, first with stand-in
+# converters that exit at once (the run's own overhead per file), then with the
+# real converters on a few small books.
+#   BENCH_BUILD_DIR   build folder to use (default: build)
+#   STANDIN_FILES     files for the stand-in pass (default: 50)
+#   REAL_FILES        files for the real pass (default: 3)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+dir=${BENCH_BUILD_DIR:-build}
+if [ ! -f "$dir/CMakeCache.txt" ]; then
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$dir" -j "$(nproc)" --target bench_conversion >/dev/null
+
+export QT_QPA_PLATFORM=offscreen
+"$dir/bench/bench_conversion" --stand-ins "${STANDIN_FILES:-50}"
+"$dir/bench/bench_conversion" --real "${REAL_FILES:-3}"
