@@ -52,7 +52,9 @@ tar -C / --dereference --no-recursion -T "$staging.files" -cf - \
     tar -C "$staging" -xf -
 rm -f "$staging.files"
 
-compile_options=(-q -j 0 --invalidation-mode unchecked-hash)
+# The recorded source names leave out the staging folder (the import system puts
+# the real path in at load time), so the byte-code does not depend on where it was built.
+compile_options=(-q -j 0 --invalidation-mode unchecked-hash -s "$staging")
 "$python" -I -m compileall "${compile_options[@]}" "$staging/python" >/dev/null
 
 for launcher in ebook-convert:calibre.ebooks.conversion.cli calibre-parallel:calibre.utils.ipc.worker; do
