@@ -12,11 +12,6 @@
 #include <cstring>
 #include <unistd.h>
 
-int ProcessOutcome::result() const
-{
-    return started ? exitCode : StartFailureBase + startError;
-}
-
 namespace {
 
 // QProcess keeps only the text of a failed start. The number comes from asking

@@ -7,6 +7,9 @@
 
 class ProgressDisplay;
 
+// The result base of a program that could not be started; the error number is added to it.
+inline constexpr int StartFailureBase = -2147221504;
+
 // One outside program to run and wait for, with the bar that shows the wait.
 struct ProcessRequest {
     QString program;
@@ -34,8 +37,8 @@ struct ProcessOutcome {
     QString lastOutputLine;
     QString lastErrorLine;
 
-    // What RunAndWait returns: the exit code, or -2147221504 plus the start error.
-    int result() const;
+    // What RunAndWait returns: the exit code, or StartFailureBase plus the start error.
+    int result() const { return started ? exitCode : StartFailureBase + startError; }
 };
 
 // Starts a program and waits for its end while keeping the window alive.

@@ -1,14 +1,6 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
-
-#include <optional>
-
-class ProgressDisplay;
-
-// The result base of a program that could not be started; the error number is added to it.
-inline constexpr int StartFailureBase = -2147221504;
+#include "ProcessRunner.h"
 
 // Absent, below 0 or above 6 means 6 (minimized without focus).
 int NormalizedWindowStyle(std::optional<int> windowStyle);
