@@ -4,11 +4,12 @@
 #include <QPalette>
 #include <QWidget>
 
-// Fills a widget's own background with one colour.
+// Fills a widget's own background with one colour. Buttons (option buttons among
+// them) fill with their button role, other widgets with the window role.
 inline void SetBackground(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
+    palette.setColor(widget->backgroundRole(), colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }

@@ -3,6 +3,7 @@
 #include "ApplicationIcon.h"
 #include "ApplicationTitle.h"
 #include "ApplySkin.h"
+#include "BatchConversion.h"
 #include "CursorFile.h"
 #include "DefaultOutputFolder.h"
 #include "ErrorReport.h"
@@ -10,6 +11,7 @@
 #include "FileUtilities.h"
 #include "InputListView.h"
 #include "Platform.h"
+#include "PreinstalledRuntime.h"
 #include "ProgramEnd.h"
 #include "SettingsStore.h"
 #include "StepTrap.h"
@@ -51,8 +53,16 @@ Form1::Form1(Prompts &prompts, SettingsStore &settings, WindowEnvironment enviro
         OutputDestination::Controls{m_controls.Option1, m_controls.Option2, m_controls.Text1, m_controls.Frame3},
         m_settings, m_prompts);
     m_pointer = new WindowPointer(*this);
+    if (!m_environment.runtime) {
+        m_ownRuntime = std::make_unique<PreinstalledRuntime>();
+        m_environment.runtime = m_ownRuntime.get();
+    }
+    m_batch = std::make_unique<BatchConversion>(*m_controls.ListView1, *m_output, *m_controls.ProgressBar1,
+                                                *m_pointer, m_prompts, *m_environment.runtime,
+                                                m_environment.programFolder);
     setUpPointerScheme();
     wireOutputDestination();
+    connectCommand(m_controls.PushButton2, [this] { m_batch->PushButton2_Click(); });
 }
 
 Form1::~Form1() = default;

@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+class BatchConversion;
+class ConversionRuntime;
 class InputListView;
 class Prompts;
 class ProgressDisplay;
@@ -45,6 +47,7 @@ public:
     ProgressDisplay &progress();
     WindowPointer &pointer() { return *m_pointer; }
     OutputDestination &output() { return *m_output; }
+    BatchConversion &batchConversion() { return *m_batch; }
     const QString &programFolder() const { return m_environment.programFolder; }
     // The caption of message boxes without a title of their own; set at start-up.
     const QString &applicationTitle() const { return m_applicationTitle; }
@@ -65,6 +68,8 @@ private:
     Form1Controls m_controls;
     WindowPointer *m_pointer = nullptr;
     std::unique_ptr<OutputDestination> m_output;
+    std::unique_ptr<ConversionRuntime> m_ownRuntime;
+    std::unique_ptr<BatchConversion> m_batch;
     SettingsFailureNotice m_settingsNotice;
     std::function<void()> m_recordSampleSnapshot;
     QString m_applicationTitle;

@@ -32,9 +32,11 @@ QString OutputDestination::folderText() const
 
 void OutputDestination::Option_Click()
 {
+    // The frame follows the choice first, so a store that cannot be written does
+    // not leave the window in a state that contradicts the chosen option.
+    m_controls.Frame3->setEnabled(isOption1Selected());
     m_settings.WriteSetting(QStringLiteral("Option1"), SettingsStore::booleanText(isOption1Selected()));
     m_settings.WriteSetting(QStringLiteral("Option2"), SettingsStore::booleanText(isOption2Selected()));
-    m_controls.Frame3->setEnabled(isOption1Selected());
 }
 
 void OutputDestination::Text1_Change()

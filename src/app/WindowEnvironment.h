@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class ConversionRuntime;
+
 // What the main window takes from its surroundings. Empty members mean the real
 // thing; tests put stand-ins there.
 struct WindowEnvironment {
@@ -13,4 +15,7 @@ struct WindowEnvironment {
     std::function<QString()> desktopFolder;
     // What closing the window does; empty function: the program ends (Form1::Form_Unload).
     std::function<void()> endProgram;
+    // Where Start Converting finds the first converter; null: the preinstalled
+    // runtime in its default place. Not owned.
+    ConversionRuntime *runtime = nullptr;
 };

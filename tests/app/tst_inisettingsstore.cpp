@@ -36,7 +36,7 @@ void TestIniSettingsStore::init()
 
 void TestIniSettingsStore::storeLivesInTheUsersConfigurationFolder()
 {
-    QCOMPARE(m_file, qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Marvetta/Quorvane.conf"));
+    QCOMPARE(m_file, QDir::cleanPath(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Marvetta/Quorvane.conf")));
     IniSettingsStore store;
     store.WriteSetting(QStringLiteral("Text1"), QStringLiteral("/out/"));
     QVERIFY(QFile::exists(m_file));
@@ -139,12 +139,20 @@ void TestIniSettingsStore::writesOfAnotherCopyAreSeenAtOnce()
     second.WriteSetting(QStringLiteral("Extension"), QStringLiteral("fb2"));
     QCOMPARE(first.ReadSetting(QStringLiteral("Extension"), QString()), QStringLiteral("fb2"));
 
-    // Another process rewrites the file behind our back, keeping its size.
-    QFile file(m_file);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("[Quorvane]\nExtension=mob\n");
-    file.close();
-    QCOMPARE(first.ReadSetting(QStringLiteral("Extension"), QString()), QStringLiteral("mob"));
+    // Another program rewrites the file behind our back: once with a new size, once
+    // keeping the size. A change is noticed by size or modification time.
+    auto rewrite = [this](const QByteArray &text, const QDateTime &modified) {
+        QFile file(m_file);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.flush();
+        if (modified.isValid())
+            QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    };
+    rewrite("[Quorvane]\nExtension=mobi\n", QDateTime());
+    QCOMPARE(first.ReadSetting(QStringLiteral("Extension"), QString()), QStringLiteral("mobi"));
+    rewrite("[Quorvane]\nExtension=azw3\n", QFileInfo(m_file).lastModified().addSecs(5));
+    QCOMPARE(first.ReadSetting(QStringLiteral("Extension"), QString()), QStringLiteral("azw3"));
 }
 
 void TestIniSettingsStore::handEditedListValueReadsAsText()

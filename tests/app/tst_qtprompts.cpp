@@ -1,0 +1,213 @@
+#include "QtPrompts.h"
+#include "TestTree.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+Q_DECLARE_METATYPE(Prompts::Icon)
+
+namespace {
+
+// Answers the next modal dialog as soon as it is up: runs the check on it, then
+// the answer. No person is ever waited for; a dialog that never comes fails the test.
+class DialogAnswerer : public QObject
+{
+public:
+    explicit DialogAnswerer(std::function<void(QWidget *)> answer)
+        : m_answer(std::move(answer))
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (QWidget *dialog = QApplication::activeModalWidget()) {
+                m_timer.stop();
+                m_seen = true;
+                m_answer(dialog);
+            } else if (++m_ticks > 500) {
+                m_timer.stop();
+            }
+        });
+        m_timer.start();
+    }
+
+    bool seen() const { return m_seen; }
+
+private:
+    std::function<void(QWidget *)> m_answer;
+    QTimer m_timer;
+    int m_ticks = 0;
+    bool m_seen = false;
+};
+
+} // namespace
+
+class TestQtPrompts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void message_data();
+    void message();
+    void question_data();
+    void question();
+    void textInput_data();
+    void textInput();
+    void folderPicker_data();
+    void folderPicker();
+};
+
+void TestQtPrompts::message_data()
+{
+    QTest::addColumn<Prompts::Icon>("icon");
+    QTest::addColumn<QMessageBox::Icon>("shown");
+    QTest::newRow("plain") << Prompts::Icon::None << QMessageBox::NoIcon;
+    QTest::newRow("warning") << Prompts::Icon::Warning << QMessageBox::Warning;
+}
+
+void TestQtPrompts::message()
+{
+    QFETCH(Prompts::Icon, icon);
+    QFETCH(QMessageBox::Icon, shown);
+    QWidget owner;
+    QtPrompts prompts(&owner);
+    QString title;
+    QString text;
+    QMessageBox::Icon seenIcon = QMessageBox::Critical;
+    QList<QAbstractButton *> buttons;
+    DialogAnswerer answerer([&](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        seenIcon = box->icon();
+        buttons = box->buttons();
+        QCOMPARE(box->parentWidget(), &owner);
+        box->button(QMessageBox::Ok)->click();
+    });
+    prompts.showMessage(QStringLiteral("Quorvane"), QStringLiteral("Done."), icon);
+    QVERIFY(answerer.seen());
+    QCOMPARE(title, QStringLiteral("Quorvane"));
+    QCOMPARE(text, QStringLiteral("Done."));
+    QCOMPARE(seenIcon, shown);
+    QCOMPARE(buttons.size(), 1);
+}
+
+void TestQtPrompts::question_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("press");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("yes") << QMessageBox::Yes << true;
+    QTest::newRow("no") << QMessageBox::No << false;
+}
+
+void TestQtPrompts::question()
+{
+    QFETCH(QMessageBox::StandardButton, press);
+    QFETCH(bool, answer);
+    QtPrompts prompts;
+    DialogAnswerer answerer([&](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Quorvane"));
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
+        box->button(press)->click();
+    });
+    QCOMPARE(prompts.askYesNo(QStringLiteral("Quorvane"), QStringLiteral("Open the folder?")), answer);
+    QVERIFY(answerer.seen());
+}
+
+void TestQtPrompts::textInput_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("proposed kept") << QString() << true << "epub";
+    QTest::newRow("typed") << "fb2" << true << "fb2";
+    QTest::newRow("emptied") << "" << true << "";
+    QTest::newRow("cancelled") << "fb2" << false << "";
+}
+
+void TestQtPrompts::textInput()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accept);
+    QFETCH(QString, answer);
+    QtPrompts prompts;
+    DialogAnswerer answerer([&](QWidget *dialog) {
+        auto *input = qobject_cast<QInputDialog *>(dialog);
+        QVERIFY(input);
+        QCOMPARE(input->windowTitle(), QStringLiteral("Quorvane"));
+        QCOMPARE(input->labelText(), QStringLiteral("Extension:"));
+        QCOMPARE(input->textValue(), QStringLiteral("epub"));
+        if (!typed.isNull())
+            input->setTextValue(typed);
+        accept ? input->accept() : input->reject();
+    });
+    QCOMPARE(prompts.askText(QStringLiteral("Quorvane"), QStringLiteral("Extension:"), QStringLiteral("epub")),
+             answer);
+    QVERIFY(answerer.seen());
+}
+
+void TestQtPrompts::folderPicker_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("choose");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("startsThere");
+    QTest::newRow("subfolder") << "books" << "books/novels" << "books/novels" << true;
+    QTest::newRow("root keeps its separator") << "books" << "/" << "/" << true;
+    QTest::newRow("no starting folder") << "" << "books" << "books" << false;
+    QTest::newRow("starting folder gone") << "gone" << "books" << "books" << false;
+    QTest::newRow("cancelled") << "books" << "" << "" << true;
+}
+
+void TestQtPrompts::folderPicker()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, choose);
+    QFETCH(QString, answer);
+    QFETCH(bool, startsThere);
+    TestTree tree;
+    tree.makeFolder(QStringLiteral("books/novels"));
+    auto inTree = [&](const QString &relative) {
+        if (relative.isEmpty() || relative.startsWith(QLatin1Char('/')))
+            return relative;
+        return QDir(tree.path(relative)).canonicalPath().isEmpty() ? tree.path(relative)
+                                                                   : QDir(tree.path(relative)).canonicalPath();
+    };
+    const QString startFolder = start.isEmpty() ? QString() : tree.path(start);
+
+    QtPrompts prompts;
+    QString shownDirectory;
+    DialogAnswerer answerer([&](QWidget *dialog) {
+        auto *picker = qobject_cast<QFileDialog *>(dialog);
+        QVERIFY(picker);
+        QCOMPARE(picker->windowTitle(), QStringLiteral("Please select folder:"));
+        QCOMPARE(picker->fileMode(), QFileDialog::Directory);
+        QVERIFY(picker->testOption(QFileDialog::ShowDirsOnly));
+        shownDirectory = picker->directory().absolutePath();
+        if (choose.isEmpty()) {
+            picker->reject();
+            return;
+        }
+        picker->setDirectory(inTree(choose));
+        static_cast<QDialog *>(picker)->accept(); // QFileDialog::accept checks the choice
+    });
+    const QString result = prompts.chooseFolder(QStringLiteral("Please select folder:"), startFolder);
+    QVERIFY(answerer.seen());
+    QCOMPARE(shownDirectory == QDir(tree.path(start)).canonicalPath(), startsThere);
+    QCOMPARE(result, inTree(answer));
+}
+
+QTEST_MAIN(TestQtPrompts)
+#include "tst_qtprompts.moc"
