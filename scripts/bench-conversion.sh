@@ -6,6 +6,7 @@
 #   BENCH_BUILD_DIR   build folder to use (default: build)
 #   STANDIN_FILES     files for the stand-in pass (default: 50)
 #   REAL_FILES        files for the real pass (default: 3)
+#   ROUNDS            measured rounds per pass, after one warm-up (default: 4)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,5 +17,5 @@ fi
 cmake --build "$dir" -j "$(nproc)" --target bench_conversion >/dev/null
 
 export QT_QPA_PLATFORM=offscreen
-"$dir/bench/bench_conversion" --stand-ins "${STANDIN_FILES:-50}"
-"$dir/bench/bench_conversion" --real "${REAL_FILES:-3}"
+"$dir/bench/bench_conversion" --stand-ins "${STANDIN_FILES:-50}" "${ROUNDS:-4}"
+"$dir/bench/bench_conversion" --real "${REAL_FILES:-3}" "${ROUNDS:-4}"

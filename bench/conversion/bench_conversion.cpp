@@ -1,8 +1,8 @@
 // Wall time of the batch run against the same converters run directly, one after
 // another, on the same files in the same process.
 //
-//   bench_conversion --stand-ins [files]   converters that exit at once (the run's own overhead)
-//   bench_conversion --real [files]        the installed converters on small books of our own
+//   bench_conversion --stand-ins [files [rounds]]   converters that exit at once (the run's own overhead)
+//   bench_conversion --real [files [rounds]]        the installed converters on small books of our own
 
 #include "BatchConversion.h"
 #include "ConverterLauncher.h"
@@ -105,12 +105,15 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     const bool real = args.contains(QStringLiteral("--real"));
     if (!real && !args.contains(QStringLiteral("--stand-ins"))) {
-        std::fprintf(stderr, "usage: bench_conversion --stand-ins|--real [files]\n");
+        std::fprintf(stderr, "usage: bench_conversion --stand-ins|--real [files [rounds]]\n");
         return 2;
     }
     int files = args.size() > 2 ? args.at(2).toInt() : 0;
     if (files <= 0)
         files = real ? 3 : 50;
+    int rounds = args.size() > 3 ? args.at(3).toInt() : 0;
+    if (rounds <= 0)
+        rounds = 4;
 
     QTemporaryDir work;
     Setup setup;
@@ -145,7 +148,6 @@ int main(int argc, char *argv[])
     directRun(setup);
     clearOutputs(setup);
     batchRun(setup, &message);
-    const int rounds = 2;
     qint64 direct = 0;
     qint64 batch = 0;
     int converted = 0;
@@ -165,7 +167,8 @@ int main(int argc, char *argv[])
     const double batchSeconds = batch / 1e9 / rounds;
     const double overheadMs = (batchSeconds - directSeconds) * 1000.0 / files;
     QTextStream(stdout) << "converters:        " << (real ? "real (ebook-convert, pdf2djvu)" : "stand-ins that exit at once")
-                        << "\nfiles:             " << files << " (converted by the run: " << converted << ")"
+                        << "\nfiles:             " << files << " (converted by the run: " << converted << "), "
+                        << rounds << " rounds, mean per round"
                         << "\nrun's message:     " << message.left(60)
                         << "\nbatch run:         " << QString::number(batchSeconds, 'f', 3) << " s"
                         << "\nconverters direct: " << QString::number(directSeconds, 'f', 3) << " s"
