@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// What the bridge calls on the unzip object of the current run, once for each
+// engine callback. The unzip object implements it privately; nothing else is
+// meant to call these.
+class UnzipEventSink
+{
+public:
+    virtual ~UnzipEventSink() = default;
+
+    virtual void AddDirectoryEntry(const QString &name, const QString &folder, const QDateTime &date, qint32 size,
+                                   quint32 crc, bool encrypted, qint32 ratio, const QString &method) = 0;
+    virtual void RaiseOverwritePrompt(const QString &name, qint32 &response) = 0;
+    virtual void RaiseProgress(const QString &message) = 0;
+    virtual void RaiseCancel(const QString &message, bool &cancel) = 0;
+    virtual void RaisePasswordRequest(QString &password, bool &cancel) = 0;
+};

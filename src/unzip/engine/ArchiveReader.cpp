@@ -1,0 +1,218 @@
+#include "ArchiveReader.h"
+
+#include <zip.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace UnzipEngine {
+
+namespace {
+
+constexpr uint16_t MethodStored = 0;
+constexpr uint16_t MethodDeflated = 8;
+
+std::string libzipError(zip_error_t *error)
+{
+    return zip_error_strerror(error);
+}
+
+} // namespace
+
+EntryStream::EntryStream(EntryStream &&other) noexcept : m_file(other.m_file)
+{
+    other.m_file = nullptr;
+}
+
+EntryStream &EntryStream::operator=(EntryStream &&other) noexcept
+{
+    if (this != &other) {
+        if (m_file)
+            zip_fclose(m_file);
+        m_file = other.m_file;
+        other.m_file = nullptr;
+    }
+    return *this;
+}
+
+EntryStream::~EntryStream()
+{
+    if (m_file)
+        zip_fclose(m_file);
+}
+
+int64_t EntryStream::read(uint8_t *buffer, uint64_t size)
+{
+    return zip_fread(m_file, buffer, size);
+}
+
+std::string EntryStream::error() const
+{
+    return m_file ? zip_file_strerror(m_file) : std::string("not open");
+}
+
+bool EntryStream::failedCheck() const
+{
+    return m_file && zip_error_code_zip(zip_file_get_error(m_file)) == ZIP_ER_CRC;
+}
+
+ArchiveReader::~ArchiveReader()
+{
+    if (m_archive)
+        zip_discard(m_archive);
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+ArchiveReader::OpenResult ArchiveReader::open(const std::string &path, std::string &error)
+{
+    m_path = path;
+    m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (m_fd < 0) {
+        error = std::strerror(errno);
+        return OpenResult::Missing;
+    }
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = "not a file";
+        return OpenResult::Missing;
+    }
+    m_device = info.st_dev;
+    m_inode = info.st_ino;
+
+    switch (ZipLayout::read(m_fd, uint64_t(info.st_size), m_layout, error)) {
+    case ZipLayout::ReadResult::NotZip:
+        return OpenResult::Missing;
+    case ZipLayout::ReadResult::Damaged:
+        return OpenResult::Damaged;
+    case ZipLayout::ReadResult::Ok:
+        break;
+    }
+    if (!m_layout.checkEntriesApart(m_fd, error))
+        return OpenResult::Damaged;
+
+    // libzip reads the same open file, from where the archive proper begins.
+    const int copy = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
+    FILE *stream = copy >= 0 ? ::fdopen(copy, "rb") : nullptr;
+    if (!stream) {
+        if (copy >= 0)
+            ::close(copy);
+        error = std::strerror(errno);
+        return OpenResult::Missing;
+    }
+    zip_error_t zipError;
+    zip_error_init(&zipError);
+    zip_source_t *source = zip_source_filep_create(stream, m_layout.prefix, -1, &zipError);
+    if (!source) {
+        std::fclose(stream);
+        error = libzipError(&zipError);
+        zip_error_fini(&zipError);
+        return OpenResult::Damaged;
+    }
+    m_archive = zip_open_from_source(source, ZIP_RDONLY, &zipError);
+    if (!m_archive) {
+        zip_source_free(source);
+        const bool notZip = zip_error_code_zip(&zipError) == ZIP_ER_NOZIP;
+        error = libzipError(&zipError);
+        zip_error_fini(&zipError);
+        return notZip ? OpenResult::Missing : OpenResult::Damaged;
+    }
+    zip_error_fini(&zipError);
+    return readEntries(error) ? OpenResult::Ok : OpenResult::Damaged;
+}
+
+bool ArchiveReader::readEntries(std::string &error)
+{
+    const zip_int64_t count = zip_get_num_entries(m_archive, 0);
+    if (count < 0 || uint64_t(count) != m_layout.entries.size()) {
+        error = "inconsistent central directory (entry count)";
+        return false;
+    }
+    m_entries.reserve(size_t(count));
+    for (zip_uint64_t i = 0; i < zip_uint64_t(count); ++i) {
+        const ZipLayoutEntry &layout = m_layout.entries[i];
+        zip_stat_t stat;
+        const char *name = zip_get_name(m_archive, i, ZIP_FL_ENC_STRICT);
+        if (!name || zip_stat_index(m_archive, i, ZIP_FL_ENC_STRICT, &stat) != 0) {
+            error = "damaged central directory: " + std::string(zip_strerror(m_archive));
+            return false;
+        }
+        if (stat.comp_size != layout.packedSize || stat.size != layout.size) {
+            error = "inconsistent central directory (sizes of entry " + std::to_string(i + 1) + ")";
+            return false;
+        }
+        EngineEntry entry;
+        entry.index = i;
+        entry.name = name;
+        entry.size = stat.size;
+        entry.packedSize = stat.comp_size;
+        entry.crc = stat.crc;
+        entry.crcKnown = (stat.valid & ZIP_STAT_CRC) != 0 && !(layout.aesVersion == 2 && stat.crc == 0);
+        entry.method = stat.comp_method;
+        entry.encryption = stat.encryption_method;
+        entry.modified = stat.mtime;
+        entry.dosDate = layout.dosDate;
+        entry.dosTime = layout.dosTime;
+        entry.isFolder = !entry.name.empty() && entry.name.back() == '/';
+        entry.isText = (layout.internalAttributes & 1) != 0;
+        zip_uint8_t system = 0;
+        zip_uint32_t attributes = 0;
+        if (zip_file_get_external_attributes(m_archive, i, 0, &system, &attributes) == 0
+            && system == ZIP_OPSYS_UNIX) {
+            const uint32_t mode = attributes >> 16;
+            entry.isSymbolicLink = S_ISLNK(mode);
+            entry.unixMode = mode & 0777;
+        }
+        m_entries.push_back(std::move(entry));
+    }
+    return true;
+}
+
+bool ArchiveReader::decodesItself(const EngineEntry &entry)
+{
+    return entry.method == MethodStored || entry.method == MethodDeflated;
+}
+
+std::unique_ptr<PackedDataReader> ArchiveReader::openPackedReader(std::string &error) const
+{
+    // The open file itself, through /proc, so a file renamed over the archive
+    // meanwhile is never read; the archive's own path where /proc is missing.
+    const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
+    std::unique_ptr<PackedDataReader> reader = PackedDataReader::open(self, m_layout.prefix, m_device, m_inode, error);
+    if (!reader)
+        reader = PackedDataReader::open(m_path, m_layout.prefix, m_device, m_inode, error);
+    return reader;
+}
+
+ArchiveReader::StreamResult ArchiveReader::openStream(const EngineEntry &entry, const char *password,
+                                                      EntryStream &stream, std::string &error)
+{
+    const zip_flags_t flags = decodesItself(entry) ? ZIP_FL_COMPRESSED : 0;
+    zip_file_t *file = entry.isEncrypted()
+        ? zip_fopen_index_encrypted(m_archive, entry.index, flags, password ? password : "")
+        : zip_fopen_index(m_archive, entry.index, flags);
+    if (file) {
+        stream = EntryStream(file);
+        return StreamResult::Ok;
+    }
+    zip_error_t *zipError = zip_get_error(m_archive);
+    error = zip_error_strerror(zipError);
+    switch (zip_error_code_zip(zipError)) {
+    case ZIP_ER_WRONGPASSWD:
+        return StreamResult::WrongPassword;
+    case ZIP_ER_NOPASSWD:
+        return StreamResult::NeedPassword;
+    case ZIP_ER_ENCRNOTSUPP:
+    case ZIP_ER_COMPNOTSUPP:
+        return StreamResult::Unsupported;
+    default:
+        return StreamResult::Failed;
+    }
+}
+
+} // namespace UnzipEngine

@@ -1,0 +1,57 @@
+#include "BlockDecoder.h"
+
+#include <libdeflate.h>
+
+#include <new>
+
+namespace UnzipEngine {
+
+namespace {
+
+struct DecompressorDeleter
+{
+    void operator()(libdeflate_decompressor *decompressor) const { libdeflate_free_decompressor(decompressor); }
+};
+
+libdeflate_decompressor *threadDecompressor()
+{
+    thread_local std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> decompressor(
+        libdeflate_alloc_decompressor());
+    return decompressor.get();
+}
+
+} // namespace
+
+DecodeResult BlockDecoder::inflate(const ByteBuffer &packed, uint64_t declaredSize, ByteBuffer &data)
+{
+    libdeflate_decompressor *decompressor = threadDecompressor();
+    if (!decompressor)
+        return DecodeResult::NoMemory;
+    try {
+        data = ByteBuffer::allocate(declaredSize);
+    } catch (const std::bad_alloc &) {
+        return DecodeResult::NoMemory;
+    }
+    size_t produced = 0;
+    size_t consumed = 0;
+    // The output buffer is exactly the declared size, so a longer stream cannot
+    // write past it: it fails with "insufficient space".
+    switch (libdeflate_deflate_decompress_ex(decompressor, packed.data(), packed.size, data.data(), declaredSize,
+                                             &consumed, &produced)) {
+    case LIBDEFLATE_SUCCESS:
+        return produced == declaredSize ? DecodeResult::Ok : DecodeResult::TooShort;
+    case LIBDEFLATE_INSUFFICIENT_SPACE:
+        return DecodeResult::TooLong;
+    case LIBDEFLATE_SHORT_OUTPUT:
+        return DecodeResult::TooShort;
+    default:
+        return DecodeResult::DataError;
+    }
+}
+
+bool BlockDecoder::crcMatches(const ByteBuffer &data, uint32_t crc)
+{
+    return libdeflate_crc32(0, data.data(), data.size) == crc;
+}
+
+} // namespace UnzipEngine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+
+namespace UnzipEngine {
+
+// What the engine knows about one archive entry.
+struct EngineEntry
+{
+    uint64_t index = 0; // libzip's index, the central directory order
+    std::string name;   // UTF-8, "/" separated, as stored
+    uint64_t size = 0;
+    uint64_t packedSize = 0;
+    uint32_t crc = 0;
+    bool crcKnown = true;    // false where the format carries none (WinZip AE-2)
+    uint16_t method = 0;     // compression method of the data
+    uint16_t encryption = 0; // libzip's encryption method; 0 when not encrypted
+    time_t modified = 0;
+    uint16_t dosDate = 0;
+    uint16_t dosTime = 0;
+    bool isFolder = false;
+    bool isSymbolicLink = false;
+    bool isText = false;     // marked as text by the archiver
+    uint32_t unixMode = 0;   // permission bits from a Unix archiver, else 0
+
+    bool isEncrypted() const { return encryption != 0; }
+};
+
+} // namespace UnzipEngine

@@ -1,0 +1,501 @@
+#include "ExtractionRun.h"
+
+#include "InflatePool.h"
+#include "LineEndings.h"
+#include "OutputFile.h"
+#include "OutputFolder.h"
+#include "OutputPath.h"
+#include "StreamDecoder.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace UnzipEngine {
+
+namespace {
+
+bool isDiskFull(int error)
+{
+    return error == ENOSPC || error == EDQUOT;
+}
+
+// Failures of the data itself, which after a password mean a wrong password:
+// the traditional check byte lets about one wrong password in 256 through.
+bool isDataFailure(DecodeResult result)
+{
+    return result == DecodeResult::DataError || result == DecodeResult::TooLong
+        || result == DecodeResult::TooShort || result == DecodeResult::CrcMismatch;
+}
+
+} // namespace
+
+ExtractionRun::ExtractionRun(int32_t inclusionCount, NameList *inclusion, int32_t exclusionCount,
+                             NameList *exclusion, UnzipOptions *options, UnzipCallbacks *callbacks,
+                             EngineLimits limits)
+    : m_inclusionCount(inclusionCount)
+    , m_inclusion(inclusion)
+    , m_exclusionCount(exclusionCount)
+    , m_exclusion(exclusion)
+    , m_options(options)
+    , m_channel(callbacks)
+    , m_limits(limits)
+{
+}
+
+ExtractionRun::~ExtractionRun() = default;
+
+void ExtractionRun::raise(int32_t status)
+{
+    m_status = std::max(m_status, status);
+}
+
+bool ExtractionRun::parametersValid() const
+{
+    auto listValid = [](int32_t count, const NameList *list) {
+        if (count < 0 || count > UNZIP_MAX_NAMES)
+            return false;
+        if (count == 0)
+            return true;
+        if (!list)
+            return false;
+        return std::all_of(list->Names, list->Names + count, [](const char *name) { return name != nullptr; });
+    };
+    return m_options && listValid(m_inclusionCount, m_inclusion) && listValid(m_exclusionCount, m_exclusion);
+}
+
+int32_t ExtractionRun::run()
+{
+    if (!parametersValid()) {
+        m_channel.print("error: invalid parameters");
+        return UNZIP_BAD_PARAMETER;
+    }
+    m_archivePath = m_options->ArchivePath ? m_options->ArchivePath : "";
+    if (m_archivePath.empty()) {
+        m_channel.print("error: no archive given");
+        return UNZIP_BAD_PARAMETER;
+    }
+    m_selection.emplace(m_inclusionCount, m_inclusion, m_exclusionCount, m_exclusion,
+                        m_options->CaseSensitiveFileNames != 0);
+
+    std::string error;
+    switch (m_reader.open(m_archivePath, error)) {
+    case ArchiveReader::OpenResult::Missing:
+        m_channel.print("error: cannot open archive " + m_archivePath + ": " + error);
+        return UNZIP_NO_ARCHIVE;
+    case ArchiveReader::OpenResult::Damaged:
+        m_channel.print("error: " + m_archivePath + ": " + error);
+        return UNZIP_BAD_ARCHIVE;
+    case ArchiveReader::OpenResult::Ok:
+        break;
+    }
+
+    uint64_t packed = 0;
+    uint64_t size = 0;
+    for (const EngineEntry &entry : m_reader.entries()) {
+        packed += entry.packedSize;
+        size += entry.size;
+    }
+    m_channel.setTotals(packed, size, m_reader.entries().size(), m_reader.commentLength());
+
+    if (m_options->ListOnly != 0)
+        list();
+    else
+        extractOrTest();
+
+    if (!m_stop) {
+        for (const std::string &name : m_selection->unmatched()) {
+            m_channel.print("caution: name not matched: " + name);
+            raise(UNZIP_NO_MATCH);
+        }
+    }
+    return m_status;
+}
+
+void ExtractionRun::list()
+{
+    for (const EngineEntry &entry : m_reader.entries()) {
+        if (m_selection->takes(entry.name))
+            m_channel.reportEntry(entry);
+    }
+}
+
+bool ExtractionRun::convertsLineEnds(const EngineEntry &entry) const
+{
+    return m_options->ConvertCRToCRLF != 0 && entry.isText;
+}
+
+bool ExtractionRun::decodesInMemory(const EngineEntry &entry) const
+{
+    const bool testing = m_options->TestZip != 0;
+    if (entry.isFolder || (entry.isSymbolicLink && !testing) || entry.isEncrypted())
+        return false;
+    return ArchiveReader::decodesItself(entry) && entry.size <= m_limits.inMemoryEntrySize
+        && entry.packedSize <= m_limits.inMemoryEntrySize;
+}
+
+void ExtractionRun::extractOrTest()
+{
+    const bool testing = m_options->TestZip != 0;
+    if (!testing)
+        m_output = std::make_unique<OutputFolder>(m_options->ExtractFolder ? m_options->ExtractFolder : "");
+    if (m_options->MessageLevel > 0)
+        m_channel.print("Archive:  " + m_archivePath);
+
+    const std::vector<EngineEntry> &entries = m_reader.entries();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (m_selection->takes(entries[i].name))
+            m_selected.push_back(i);
+    }
+    m_jobs.resize(m_selected.size());
+    for (size_t position = 0; position < m_selected.size() && !m_stop; ++position) {
+        decodeAhead(position);
+        handle(position);
+        release(position);
+    }
+    m_jobs.clear();
+    m_pool.reset();
+}
+
+// Reads the packed data of the next entries and hands them to the workers,
+// within the limits on what may be held ahead.
+void ExtractionRun::decodeAhead(size_t position)
+{
+    m_nextAhead = std::max(m_nextAhead, position);
+    while (m_nextAhead < m_selected.size() && m_nextAhead < position + m_limits.entriesAhead) {
+        const EngineEntry &entry = m_reader.entries()[m_selected[m_nextAhead]];
+        if (!decodesInMemory(entry)) {
+            ++m_nextAhead;
+            continue;
+        }
+        const uint64_t cost = entry.size + entry.packedSize;
+        if (m_entriesAhead > 0 && m_bytesAhead + cost > m_limits.bytesAhead)
+            break;
+        auto job = std::make_shared<InflateJob>();
+        job->index = entry.index;
+        job->packedSize = entry.packedSize;
+        job->method = entry.method;
+        job->size = entry.size;
+        job->crc = entry.crc;
+        job->checkCrc = entry.crcKnown;
+        if (!m_pool) {
+            m_pool = std::make_unique<InflatePool>(
+                m_limits.workers != 0 ? m_limits.workers : InflatePool::defaultWorkers(),
+                [this](std::string &error) { return m_reader.openPackedReader(error); });
+        }
+        m_pool->submit(job);
+        m_jobs[m_nextAhead] = std::move(job);
+        m_bytesAhead += cost;
+        ++m_entriesAhead;
+        ++m_nextAhead;
+    }
+}
+
+void ExtractionRun::release(size_t position)
+{
+    if (!m_jobs[position])
+        return;
+    const EngineEntry &entry = m_reader.entries()[m_selected[position]];
+    m_bytesAhead -= entry.size + entry.packedSize;
+    --m_entriesAhead;
+    m_jobs[position].reset();
+}
+
+void ExtractionRun::handle(size_t position)
+{
+    const EngineEntry &entry = m_reader.entries()[m_selected[position]];
+    const bool testing = m_options->TestZip != 0;
+    OutputPath path;
+    const OutputPath::Verdict verdict = OutputPath::fromEntryName(
+        entry.name, entry.isFolder, m_options->UseFolderNames != 0, m_options->SpaceToUnderScore != 0, path);
+
+    const std::string servicePath = testing || verdict != OutputPath::Verdict::Ok
+        ? entry.name
+        : m_output->pathOf(path.text());
+    if (m_channel.askStop(servicePath)) {
+        m_channel.print("stopped: the run was cancelled");
+        raise(UNZIP_CANCELLED);
+        m_stop = true;
+        return;
+    }
+    if (testing) {
+        test(position, entry);
+        return;
+    }
+    if (verdict == OutputPath::Verdict::Empty)
+        return; // "./" and the like name nothing to write
+    if (verdict != OutputPath::Verdict::Ok) {
+        m_channel.print("refused: " + entry.name + ": " + OutputPath::describe(verdict));
+        raise(UNZIP_WARNING);
+        return;
+    }
+    if (entry.isFolder && path.folders.empty())
+        return; // folders are dropped without UseFolderNames
+    if (entry.isSymbolicLink) {
+        m_channel.print("skipped: " + entry.name + ": symbolic links are not created");
+        raise(UNZIP_WARNING);
+        return;
+    }
+
+    int folder = -1;
+    std::string reason;
+    switch (m_output->open(path.folders, folder, reason)) {
+    case OutputFolder::Outcome::Refused:
+        m_channel.print("refused: " + entry.name + ": " + reason);
+        raise(UNZIP_WARNING);
+        return;
+    case OutputFolder::Outcome::Failed:
+        m_channel.print("error: " + entry.name + ": " + reason);
+        raise(UNZIP_ERROR);
+        return;
+    case OutputFolder::Outcome::Ok:
+        break;
+    }
+    if (entry.isFolder) {
+        if (m_options->MessageLevel > 0)
+            m_channel.print("   creating: " + m_output->pathOf(path.text()));
+        return;
+    }
+    extractFile(position, entry, path, folder);
+}
+
+void ExtractionRun::test(size_t position, const EngineEntry &entry)
+{
+    if (entry.isFolder)
+        return;
+    if (const std::shared_ptr<InflateJob> &job = m_jobs[position]) {
+        m_pool->waitFor(*job);
+        if (job->result != DecodeResult::Ok) {
+            reportFailure(entry.name, job->result, job->error);
+            return;
+        }
+        if (m_options->MessageLevel > 0)
+            m_channel.print("    testing: " + entry.name + "   OK");
+        return;
+    }
+    decodeStreamed(entry, -1, nullptr, false);
+}
+
+ExtractionRun::Existing ExtractionRun::decideExisting(const EngineEntry &entry, int folder, const OutputPath &path)
+{
+    const std::string shown = m_output->pathOf(path.text());
+    time_t existingTime = 0;
+    switch (OutputFile::inspect(folder, path.name, existingTime)) {
+    case OutputFile::Target::Missing:
+        return Existing::Create;
+    case OutputFile::Target::SymbolicLink:
+        m_channel.print("refused: " + entry.name + ": a symbolic link stands at " + shown);
+        raise(UNZIP_WARNING);
+        return Existing::Stop;
+    case OutputFile::Target::Folder:
+        m_channel.print("error: " + entry.name + ": a folder stands at " + shown);
+        raise(UNZIP_ERROR);
+        return Existing::Stop;
+    case OutputFile::Target::Unreadable:
+        m_channel.print("error: " + entry.name + ": cannot inspect " + shown + ": " + std::strerror(errno));
+        raise(UNZIP_ERROR);
+        return Existing::Stop;
+    case OutputFile::Target::File:
+        break;
+    }
+
+    bool replace = false;
+    if (m_options->ExtractOnlyNewer != 0) {
+        // Archive times have two-second steps.
+        replace = entry.modified > existingTime + 1;
+    } else if (m_replaceAll || m_replaceNone) {
+        replace = m_replaceAll;
+    } else if (m_options->OverwriteExisting != 0) {
+        replace = true;
+    } else if (m_options->PromptToOverwrite != 0) {
+        switch (m_channel.askReplace(shown)) {
+        case UNZIP_REPLACE_YES:
+            replace = true;
+            break;
+        case UNZIP_REPLACE_ALL:
+            m_replaceAll = true;
+            replace = true;
+            break;
+        case UNZIP_REPLACE_NONE:
+            m_replaceNone = true;
+            break;
+        default:
+            break;
+        }
+    }
+    if (!replace && m_options->MessageLevel > 0)
+        m_channel.print("       kept: " + shown);
+    return replace ? Existing::Replace : Existing::Keep;
+}
+
+void ExtractionRun::extractFile(size_t position, const EngineEntry &entry, const OutputPath &path, int folder)
+{
+    const std::string shown = m_output->pathOf(path.text());
+    const Existing existing = decideExisting(entry, folder, path);
+    if (existing == Existing::Keep || existing == Existing::Stop)
+        return;
+    const bool replacing = existing == Existing::Replace;
+    if (m_options->MessageLevel > 0)
+        m_channel.print((entry.method == 0 ? " extracting: " : "  inflating: ") + shown);
+
+    if (const std::shared_ptr<InflateJob> &job = m_jobs[position]) {
+        m_pool->waitFor(*job);
+        if (job->result != DecodeResult::Ok) {
+            reportFailure(entry.name, job->result, job->error);
+            return;
+        }
+        writeDecoded(entry, folder, path, replacing, *job);
+        return;
+    }
+    decodeStreamed(entry, folder, &path, replacing);
+}
+
+void ExtractionRun::writeDecoded(const EngineEntry &entry, int folder, const OutputPath &path, bool replacing,
+                                 InflateJob &job)
+{
+    const std::string shown = m_output->pathOf(path.text());
+    OutputFile file;
+    std::string reason;
+    if (!file.create(folder, path.name, replacing, entry.unixMode != 0 ? entry.unixMode : 0666, reason)) {
+        writeFailed(shown, file.lastError(), reason);
+        return;
+    }
+    bool written;
+    if (convertsLineEnds(entry)) {
+        std::vector<uint8_t> converted;
+        LineEndings().convert(job.data.data(), job.data.size, converted);
+        written = file.write(converted.data(), converted.size());
+    } else {
+        written = file.write(job.data.data(), job.data.size);
+    }
+    if (!written) {
+        file.discard();
+        writeFailed(shown, file.lastError(), std::strerror(file.lastError()));
+        return;
+    }
+    if (!file.commit(entry.modified, reason))
+        writeFailed(shown, file.lastError(), reason);
+}
+
+void ExtractionRun::decodeStreamed(const EngineEntry &entry, int folder, const OutputPath *path, bool replacing)
+{
+    std::string password = m_lastPassword;
+    int asked = 0;
+    for (;;) {
+        if (entry.isEncrypted() && password.empty()) {
+            if (asked >= m_limits.passwordAttempts
+                || !m_channel.askPassword(m_archivePath, entry.name, password)) {
+                m_channel.print("skipped: " + entry.name
+                                + (asked > 0 ? ": incorrect password or damaged data" : ": no password given"));
+                raise(UNZIP_BAD_PASSWORD);
+                return;
+            }
+            ++asked;
+        }
+        EntryStream stream;
+        std::string reason;
+        switch (m_reader.openStream(entry, entry.isEncrypted() ? password.c_str() : nullptr, stream, reason)) {
+        case ArchiveReader::StreamResult::Ok:
+            break;
+        case ArchiveReader::StreamResult::WrongPassword:
+        case ArchiveReader::StreamResult::NeedPassword:
+            if (!entry.isEncrypted()) {
+                m_channel.print("error: " + entry.name + ": " + reason);
+                raise(UNZIP_ERROR);
+                return;
+            }
+            password.clear();
+            continue;
+        case ArchiveReader::StreamResult::Unsupported:
+            m_channel.print("skipped: " + entry.name + ": " + reason);
+            raise(UNZIP_ERROR);
+            return;
+        case ArchiveReader::StreamResult::Failed:
+            m_channel.print("error: " + entry.name + ": " + reason);
+            raise(UNZIP_ERROR);
+            return;
+        }
+
+        const DecodeResult result = decodeOnce(entry, stream, folder, path, replacing, reason);
+        if (result == DecodeResult::Ok) {
+            if (entry.isEncrypted())
+                m_lastPassword = password;
+            if (!path && m_options->MessageLevel > 0)
+                m_channel.print("    testing: " + entry.name + "   OK");
+            return;
+        }
+        if (entry.isEncrypted() && isDataFailure(result)) {
+            password.clear();
+            continue;
+        }
+        if (result == DecodeResult::WriteError)
+            return; // reported where it happened
+        reportFailure(entry.name, result, reason);
+        return;
+    }
+}
+
+DecodeResult ExtractionRun::decodeOnce(const EngineEntry &entry, EntryStream &stream, int folder,
+                                       const OutputPath *path, bool replacing, std::string &reason)
+{
+    OutputFile file;
+    const std::string shown = path ? m_output->pathOf(path->text()) : entry.name;
+    if (path && !file.create(folder, path->name, replacing, entry.unixMode != 0 ? entry.unixMode : 0666, reason)) {
+        writeFailed(shown, file.lastError(), reason);
+        return DecodeResult::WriteError;
+    }
+    const bool convert = path && convertsLineEnds(entry);
+    LineEndings lineEnds;
+    std::vector<uint8_t> converted;
+    StreamDecoder decoder(ArchiveReader::decodesItself(entry) && entry.method != 0, entry.size, entry.crc,
+                          entry.crcKnown);
+    const DecodeResult result = decoder.run(
+        stream,
+        [&](const uint8_t *data, size_t size) {
+            if (!path)
+                return true;
+            if (!convert)
+                return file.write(data, size);
+            converted.clear();
+            lineEnds.convert(data, size, converted);
+            return file.write(converted.data(), converted.size());
+        },
+        reason);
+    if (result == DecodeResult::WriteError) {
+        file.discard();
+        writeFailed(shown, file.lastError(), std::strerror(file.lastError()));
+        return result;
+    }
+    if (result != DecodeResult::Ok) {
+        file.discard();
+        return result;
+    }
+    if (path && !file.commit(entry.modified, reason)) {
+        writeFailed(shown, file.lastError(), reason);
+        return DecodeResult::WriteError;
+    }
+    return DecodeResult::Ok;
+}
+
+void ExtractionRun::reportFailure(const std::string &name, DecodeResult result, const std::string &detail)
+{
+    std::string message = "error: " + name + ": " + describe(result);
+    if (!detail.empty())
+        message += " (" + detail + ")";
+    m_channel.print(message);
+    raise(result == DecodeResult::NoMemory ? UNZIP_NO_MEMORY : UNZIP_ERROR);
+}
+
+void ExtractionRun::writeFailed(const std::string &path, int error, const std::string &reason)
+{
+    if (isDiskFull(error)) {
+        m_channel.print("error: disk full while writing " + path);
+        raise(UNZIP_DISK_FULL);
+        m_stop = true;
+        return;
+    }
+    m_channel.print("error: cannot write " + path + ": " + reason);
+    raise(UNZIP_ERROR);
+}
+
+} // namespace UnzipEngine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace UnzipEngine {
+
+// The extraction folder and the folders below it. Every folder below the root
+// is opened one component at a time without following symbolic links, so an
+// archive can never write through a link, whoever placed it there. Open
+// folders are kept for the next entries in the same place.
+class OutputFolder
+{
+public:
+    enum class Outcome { Ok, Refused, Failed };
+
+    explicit OutputFolder(std::string root);
+    OutputFolder(const OutputFolder &) = delete;
+    OutputFolder &operator=(const OutputFolder &) = delete;
+    ~OutputFolder();
+
+    // The folder below the root named by the components, created with every
+    // missing folder on the way (the root included). fd stays owned here.
+    Outcome open(const std::vector<std::string> &folders, int &fd, std::string &reason);
+
+    // The display path of a relative text.
+    std::string pathOf(const std::string &relative) const;
+
+private:
+    Outcome openRoot(int &fd, std::string &reason);
+    void forgetAll();
+
+    std::string m_root;
+    int m_rootFd = -1;
+    std::unordered_map<std::string, int> m_open;
+};
+
+} // namespace UnzipEngine

@@ -1,0 +1,297 @@
+#include "ZipLayout.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
+
+namespace UnzipEngine {
+
+namespace {
+
+constexpr uint32_t LocalHeaderSignature = 0x04034b50;
+constexpr uint32_t CentralHeaderSignature = 0x02014b50;
+constexpr uint32_t EndSignature = 0x06054b50;
+constexpr uint32_t Zip64EndSignature = 0x06064b50;
+constexpr uint32_t Zip64LocatorSignature = 0x07064b50;
+constexpr uint64_t EndSize = 22;
+constexpr uint64_t Zip64LocatorSize = 20;
+constexpr uint64_t Zip64EndSize = 56;
+constexpr uint64_t CentralHeaderSize = 46;
+constexpr uint64_t LocalHeaderSize = 30;
+constexpr uint64_t MaxCommentLength = 0xffff;
+
+uint16_t read16(const uint8_t *p) { return uint16_t(p[0] | (p[1] << 8)); }
+uint32_t read32(const uint8_t *p) { return uint32_t(read16(p)) | (uint32_t(read16(p + 2)) << 16); }
+uint64_t read64(const uint8_t *p) { return uint64_t(read32(p)) | (uint64_t(read32(p + 4)) << 32); }
+
+bool readAt(int fd, uint8_t *buffer, uint64_t size, uint64_t offset)
+{
+    uint64_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd, buffer + done, size - done, off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += uint64_t(n);
+    }
+    return true;
+}
+
+bool signatureAt(int fd, uint64_t offset, uint32_t signature)
+{
+    uint8_t bytes[4];
+    return readAt(fd, bytes, 4, offset) && read32(bytes) == signature;
+}
+
+struct EndRecord
+{
+    uint64_t position = 0;
+    uint64_t entryCount = 0;
+    uint64_t directorySize = 0;
+    uint64_t directoryOffset = 0;
+    uint16_t commentLength = 0;
+    bool multiDisk = false;
+};
+
+// The zip64 extra field replaces the 32-bit fields that hold all ones, in this order.
+bool applyZip64Extra(const uint8_t *data, uint16_t length, ZipLayoutEntry &entry,
+                     bool sizeMissing, bool packedMissing, bool offsetMissing)
+{
+    uint16_t at = 0;
+    auto take = [&](uint64_t &field) {
+        if (at + 8 > length)
+            return false;
+        field = read64(data + at);
+        at += 8;
+        return true;
+    };
+    return (!sizeMissing || take(entry.size)) && (!packedMissing || take(entry.packedSize))
+        && (!offsetMissing || take(entry.localHeader));
+}
+
+bool parseExtraFields(const uint8_t *extra, uint16_t length, ZipLayoutEntry &entry,
+                      bool sizeMissing, bool packedMissing, bool offsetMissing, std::string &error)
+{
+    bool zip64Seen = false;
+    uint32_t at = 0;
+    while (at + 4 <= length) {
+        const uint16_t id = read16(extra + at);
+        const uint16_t fieldLength = read16(extra + at + 2);
+        if (at + 4 + fieldLength > length)
+            break; // a ragged tail is tolerated, as the common tools do
+        const uint8_t *data = extra + at + 4;
+        if (id == 0x0001 && !zip64Seen) {
+            zip64Seen = true;
+            if (!applyZip64Extra(data, fieldLength, entry, sizeMissing, packedMissing, offsetMissing)) {
+                error = "damaged zip64 extra field";
+                return false;
+            }
+        } else if (id == 0x9901 && fieldLength >= 7) {
+            entry.aesVersion = read16(data);
+        }
+        at += 4 + fieldLength;
+    }
+    // Values of all ones without a zip64 field are taken literally.
+    return true;
+}
+
+bool findEnd(int fd, uint64_t fileSize, EndRecord &end, std::string &error)
+{
+    if (fileSize < EndSize) {
+        error = "not a ZIP archive (too short)";
+        return false;
+    }
+    const uint64_t tailSize = std::min<uint64_t>(fileSize, EndSize + MaxCommentLength);
+    std::vector<uint8_t> tail(tailSize);
+    const uint64_t tailStart = fileSize - tailSize;
+    if (!readAt(fd, tail.data(), tailSize, tailStart)) {
+        error = "cannot read the archive";
+        return false;
+    }
+    for (uint64_t i = tailSize - EndSize + 1; i-- > 0;) {
+        const uint8_t *p = tail.data() + i;
+        if (read32(p) != EndSignature)
+            continue;
+        const uint16_t commentLength = read16(p + 20);
+        if (i + EndSize + commentLength > tailSize)
+            continue;
+        end.position = tailStart + i;
+        end.multiDisk = read16(p + 4) != 0 || read16(p + 6) != 0 || read16(p + 8) != read16(p + 10);
+        end.entryCount = read16(p + 10);
+        end.directorySize = read32(p + 12);
+        end.directoryOffset = read32(p + 16);
+        end.commentLength = commentLength;
+        return true;
+    }
+    error = "not a ZIP archive (no end of central directory)";
+    return false;
+}
+
+// Fills the zip64 values when a locator stands before the end record. Returns the
+// file position of the zip64 end record in zip64Position (0 when there is none).
+bool readZip64End(int fd, EndRecord &end, uint64_t &zip64Position, uint64_t &prefixFromZip64,
+                  std::string &error)
+{
+    zip64Position = 0;
+    prefixFromZip64 = 0;
+    if (end.position < Zip64LocatorSize + Zip64EndSize)
+        return true;
+    uint8_t locator[Zip64LocatorSize];
+    if (!readAt(fd, locator, Zip64LocatorSize, end.position - Zip64LocatorSize)
+        || read32(locator) != Zip64LocatorSignature)
+        return true;
+    if (read32(locator + 4) != 0 || read32(locator + 16) > 1) {
+        end.multiDisk = true;
+        return true;
+    }
+    const uint64_t stated = read64(locator + 8);
+    uint64_t position = stated;
+    if (position >= end.position || !signatureAt(fd, position, Zip64EndSignature)) {
+        // Bytes in front of the archive shift every stated offset; the record
+        // then sits right before its locator.
+        position = end.position - Zip64LocatorSize - Zip64EndSize;
+        if (!signatureAt(fd, position, Zip64EndSignature) || position < stated) {
+            error = "damaged zip64 end of central directory";
+            return false;
+        }
+        prefixFromZip64 = position - stated;
+    }
+    uint8_t record[Zip64EndSize];
+    if (!readAt(fd, record, Zip64EndSize, position)) {
+        error = "damaged zip64 end of central directory";
+        return false;
+    }
+    if (read32(record + 16) != 0 || read32(record + 20) != 0 || read64(record + 24) != read64(record + 32))
+        end.multiDisk = true;
+    end.entryCount = read64(record + 32);
+    end.directorySize = read64(record + 40);
+    end.directoryOffset = read64(record + 48);
+    zip64Position = position;
+    return true;
+}
+
+} // namespace
+
+ZipLayout::ReadResult ZipLayout::read(int fd, uint64_t fileSize, ZipLayout &layout, std::string &error)
+{
+    layout = ZipLayout();
+    EndRecord end;
+    if (!findEnd(fd, fileSize, end, error))
+        return ReadResult::NotZip;
+    const ReadResult damaged = ReadResult::Damaged;
+    uint64_t zip64Position = 0;
+    uint64_t prefixFromZip64 = 0;
+    if (!readZip64End(fd, end, zip64Position, prefixFromZip64, error))
+        return damaged;
+    if (end.multiDisk) {
+        error = "archives split over several parts are not supported";
+        return damaged;
+    }
+    layout.commentLength = end.commentLength;
+
+    // The directory ends where the (zip64) end record begins.
+    const uint64_t directoryEnd = zip64Position != 0 ? zip64Position : end.position;
+    if (end.directorySize > directoryEnd) {
+        error = "damaged central directory (larger than the archive)";
+        return damaged;
+    }
+    const uint64_t actualStart = directoryEnd - end.directorySize;
+    bool found = false;
+    if (zip64Position != 0) {
+        layout.prefix = prefixFromZip64;
+        found = end.directoryOffset + layout.prefix == actualStart;
+    } else if (end.directoryOffset <= actualStart) {
+        // Offsets that already count the bytes in front (adjusted self-extractors)
+        // need no prefix; otherwise the shift is where the directory really starts.
+        const bool absolute = end.entryCount == 0
+            || (end.directoryOffset + end.directorySize <= directoryEnd
+                && signatureAt(fd, end.directoryOffset, CentralHeaderSignature));
+        layout.prefix = absolute ? 0 : actualStart - end.directoryOffset;
+        found = true;
+    }
+    if (!found) {
+        error = "damaged central directory (wrong offset)";
+        return damaged;
+    }
+    layout.directoryStart = end.directoryOffset + layout.prefix;
+    if (end.entryCount > end.directorySize / CentralHeaderSize) {
+        error = "damaged central directory (entry count)";
+        return damaged;
+    }
+
+    std::vector<uint8_t> directory(end.directorySize);
+    if (end.directorySize != 0 && !readAt(fd, directory.data(), end.directorySize, layout.directoryStart)) {
+        error = "truncated archive (central directory)";
+        return damaged;
+    }
+    layout.entries.reserve(end.entryCount);
+    uint64_t at = 0;
+    for (uint64_t i = 0; i < end.entryCount; ++i) {
+        if (at + CentralHeaderSize > directory.size() || read32(directory.data() + at) != CentralHeaderSignature) {
+            error = "damaged central directory (entry " + std::to_string(i + 1) + ")";
+            return damaged;
+        }
+        const uint8_t *p = directory.data() + at;
+        const uint16_t nameLength = read16(p + 28);
+        const uint16_t extraLength = read16(p + 30);
+        const uint16_t commentLength = read16(p + 32);
+        if (at + CentralHeaderSize + nameLength + extraLength + commentLength > directory.size()) {
+            error = "damaged central directory (entry " + std::to_string(i + 1) + ")";
+            return damaged;
+        }
+        ZipLayoutEntry entry;
+        entry.dosTime = read16(p + 12);
+        entry.dosDate = read16(p + 14);
+        entry.packedSize = read32(p + 20);
+        entry.size = read32(p + 24);
+        entry.internalAttributes = read16(p + 36);
+        entry.localHeader = read32(p + 42);
+        if (!parseExtraFields(p + CentralHeaderSize + nameLength, extraLength, entry,
+                              entry.size == 0xffffffffu, entry.packedSize == 0xffffffffu,
+                              entry.localHeader == 0xffffffffu, error))
+            return damaged;
+        layout.entries.push_back(entry);
+        at += CentralHeaderSize + nameLength + extraLength + commentLength;
+    }
+    return ReadResult::Ok;
+}
+
+bool ZipLayout::checkEntriesApart(int fd, std::string &error) const
+{
+    struct Span
+    {
+        uint64_t begin;
+        uint64_t end;
+    };
+    std::vector<Span> spans;
+    spans.reserve(entries.size());
+    for (const ZipLayoutEntry &entry : entries) {
+        const uint64_t begin = entry.localHeader + prefix;
+        uint8_t header[LocalHeaderSize];
+        if (begin < entry.localHeader || begin + LocalHeaderSize > directoryStart
+            || !readAt(fd, header, LocalHeaderSize, begin) || read32(header) != LocalHeaderSignature) {
+            error = "damaged archive (missing local header)";
+            return false;
+        }
+        const uint64_t dataStart = begin + LocalHeaderSize + read16(header + 26) + read16(header + 28);
+        const uint64_t end = dataStart + entry.packedSize;
+        if (end < dataStart || end > directoryStart) {
+            error = "damaged archive (entry data beyond the central directory)";
+            return false;
+        }
+        spans.push_back({begin, end});
+    }
+    std::sort(spans.begin(), spans.end(), [](const Span &a, const Span &b) { return a.begin < b.begin; });
+    for (size_t i = 1; i < spans.size(); ++i) {
+        if (spans[i].begin < spans[i - 1].end) {
+            error = "unsafe archive: entries overlap";
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace UnzipEngine
