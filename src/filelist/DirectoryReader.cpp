@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 DirectoryReader::DirectoryReader(const QByteArray &nativeFolder)
 {
@@ -14,6 +16,13 @@ DirectoryReader::~DirectoryReader()
 {
     if (m_dir)
         ::closedir(m_dir);
+}
+
+bool DirectoryReader::isSearchable() const
+{
+    // Looking up "." inside the folder needs exactly that right, and goes by the
+    // open folder instead of walking its whole path again.
+    return m_dir && ::faccessat(::dirfd(m_dir), ".", X_OK, 0) == 0;
 }
 
 bool DirectoryReader::next()
@@ -33,6 +42,9 @@ bool DirectoryReader::next()
         switch (entry->d_type) {
         case DT_DIR:
             m_kind = Kind::Folder;
+            break;
+        case DT_REG:
+            m_kind = Kind::RegularFile;
             break;
         case DT_LNK:
             m_kind = Kind::Link;

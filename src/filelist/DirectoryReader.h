@@ -9,7 +9,7 @@
 class DirectoryReader
 {
 public:
-    enum class Kind { Folder, Link, Other, Unknown };
+    enum class Kind { Folder, RegularFile, Link, Other, Unknown };
 
     // Opens the folder; errorNumber() tells why when it could not be opened.
     explicit DirectoryReader(const QByteArray &nativeFolder);
@@ -20,6 +20,10 @@ public:
     bool isOpen() const { return m_dir != nullptr; }
     // The errno of the failed open or the failed read; 0 when all went well.
     int errorNumber() const { return m_error; }
+
+    // True when the open folder has the search right for this process: its entries
+    // can be opened, not only named.
+    bool isSearchable() const;
 
     // The next entry; false at the end or on a read failure (see errorNumber()).
     bool next();

@@ -4,8 +4,10 @@
 #include "ErrorReport.h"
 #include "Failure.h"
 #include "FileUtilities.h"
+#include "FolderListing.h"
 #include "InputList.h"
 #include "Platform.h"
+#include "ScanMemory.h"
 #include "ScanYield.h"
 #include "StepTrap.h"
 #include "WildcardPattern.h"
@@ -16,12 +18,13 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
-constexpr int HiddenArchive = Platform::Hidden | Platform::Archive;                        // 34
+constexpr int HiddenArchive = Platform::Hidden | Platform::Archive;                           // 34
 constexpr int HiddenSystemFolder = Platform::Hidden | Platform::System | Platform::Directory; // 22
-constexpr int HiddenSystemFolderLink = HiddenSystemFolder | Platform::ReparsePoint;         // 1046
+constexpr int HiddenSystemFolderLink = HiddenSystemFolder | Platform::ReparsePoint;           // 1046
 
 Failure listingFailure(int error, const QString &folder)
 {
@@ -39,26 +42,37 @@ bool isDeniedOrMissing(int error)
 
 bool tooLong(const QString &path)
 {
-    return QFile::encodeName(path).size() >= MaximumPathLength;
+    // A UTF-16 code unit takes at most three bytes in UTF-8: most paths are
+    // plainly short enough without encoding them.
+    return path.size() * 3 >= MaximumPathLength && QFile::encodeName(path).size() >= MaximumPathLength;
+}
+
+bool isFolder(ScanMemory &memory, const QString &path)
+{
+    const std::optional<int> attributes = memory.attributes(path);
+    return attributes && (*attributes & Platform::Directory) != 0;
 }
 
 // Folders marked hidden + system (with or without the link bit) are never entered,
 // unless they are the root.
-bool mayEnter(const QString &folder)
+bool mayEnter(ScanMemory &memory, const QString &folder)
 {
     if (Platform::IsRootFolder(folder))
         return true;
-    const int attributes = Platform::FileAttributes(folder);
-    return attributes != HiddenSystemFolder && attributes != HiddenSystemFolderLink;
+    const std::optional<int> attributes = memory.attributes(folder);
+    if (!attributes)
+        throw Failure(Failure::FileNotFound, QStringLiteral("File not found: ") + folder);
+    return *attributes != HiddenSystemFolder && *attributes != HiddenSystemFolderLink;
 }
 
-// The real subfolder entries of a folder. An entry that is a symbolic link is no
-// subfolder, so a link cycle can never make the scan run away.
+// An entry that is a symbolic link is no subfolder, so a link cycle can never make
+// the scan run away.
 bool isRealFolder(const DirectoryReader &reader, const QByteArray &nativeFolder)
 {
     switch (reader.kind()) {
     case DirectoryReader::Kind::Folder:
         return true;
+    case DirectoryReader::Kind::RegularFile:
     case DirectoryReader::Kind::Link:
     case DirectoryReader::Kind::Other:
         return false;
@@ -70,44 +84,156 @@ bool isRealFolder(const DirectoryReader &reader, const QByteArray &nativeFolder)
     return ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// Lists the direct subfolders of one collection entry into newFolders; false when
-// the entry could not be listed because access was denied or it is gone.
-bool listSubfolders(const QString &entry, QStringList &newFolders)
+// Lists the direct subfolders of one collection entry into newFolders and keeps the
+// rest of the entries for the file listing; false when the entry could not be
+// listed because access was denied or it is gone.
+bool listSubfolders(const QString &entry, QStringList &newFolders, ScanMemory &memory)
 {
     const QByteArray nativeEntry = QFile::encodeName(entry);
     DirectoryReader reader(nativeEntry);
+    FolderListing files;
     while (reader.next()) {
-        if (!isRealFolder(reader, nativeEntry))
+        if (!isRealFolder(reader, nativeEntry)) {
+            files.add(reader.name(), reader.kind());
             continue;
+        }
         ScanYield::YieldWhenDue();
         const QByteArray nativeName(reader.name());
         if (nativeName.size() >= MaximumPathLength || HasBadNameChars(nativeName))
             continue;
         newFolders.append(entry + QFile::decodeName(nativeName) + Platform::Separator);
     }
+    if (reader.isOpen() && reader.errorNumber() == 0) {
+        files.searchable = reader.isSearchable();
+        memory.keepListing(entry, std::move(files));
+    }
     return !isDeniedOrMissing(reader.errorNumber());
+}
+
+void collectSubfolders(QStringList &folders, bool recurse, StepTrap &trap, ScanMemory &memory)
+{
+    QStringList newFolders;
+
+    // The walk covers the entries as they stand now; removals go to the collection itself.
+    const QStringList entries = folders;
+    for (const QString &entry : entries) {
+        if (!isFolder(memory, entry) || tooLong(entry))
+            continue;
+        ScanYield::YieldWhenDue();
+        if (trap.test(110, [&] { return mayEnter(memory, entry); })) {
+            if (!listSubfolders(entry, newFolders, memory))
+                folders.removeOne(entry);
+        }
+    }
+
+    if (recurse && !newFolders.isEmpty())
+        collectSubfolders(newFolders, true, trap, memory);
+
+    for (const QString &found : std::as_const(newFolders)) {
+        if (!isFolder(memory, found))
+            continue;
+        ScanYield::YieldWhenDue();
+        if (trap.test(120, [&] { return mayEnter(memory, found); }))
+            folders.append(found);
+    }
+}
+
+struct FoundFile
+{
+    QString name;
+    // The folder entry itself says it is a regular file, so no further look is needed.
+    bool knownRegular = false;
+};
+
+// The files of one folder that match the pattern, from the listing the walk kept
+// or, without one, from a reading of the folder now.
+std::vector<FoundFile> matchingFiles(const QString &folder, const QString &pattern, const FolderListing *kept)
+{
+    const QString prefix = folder.endsWith(Platform::Separator) ? folder : folder + Platform::Separator;
+    FolderListing read;
+    if (!kept) {
+        const QByteArray nativePrefix = QFile::encodeName(prefix);
+        DirectoryReader reader(nativePrefix);
+        if (!reader.isOpen()) {
+            if (reader.errorNumber() == ENOENT || reader.errorNumber() == ENOTDIR)
+                return {};
+            throw listingFailure(reader.errorNumber(), prefix);
+        }
+        while (reader.next()) {
+            if (reader.kind() != DirectoryReader::Kind::Folder)
+                read.add(reader.name(), reader.kind());
+        }
+        read.searchable = reader.isSearchable();
+        kept = &read;
+    }
+
+    const WildcardPattern wildcard(pattern);
+    std::vector<FoundFile> found;
+    kept->forEach([&](QByteArrayView nativeName, DirectoryReader::Kind kind) {
+        QString name = QString::fromUtf8(nativeName);
+        if (!wildcard.matches(name))
+            return;
+        // Entries of a folder without the search right can be named but not opened,
+        // so there the entry's own word is not enough.
+        const bool knownRegular = kept->searchable && kind == DirectoryReader::Kind::RegularFile;
+        if (knownRegular || IsExistingFile(prefix + name))
+            found.push_back({std::move(name), knownRegular});
+    });
+    return found;
+}
+
+// A name holds no separator, so only the folder can bring doubled ones into a path.
+bool needsNormalizing(const QString &folder)
+{
+    return folder.endsWith(Platform::Separator) || folder.contains(QLatin1String("//"));
+}
+
+void admit(InputList &list, const QString &folder, const QString &name, bool knownRegular, bool normalize)
+{
+    if (name.startsWith(QLatin1Char('~')))
+        return;
+    const QString path = folder + Platform::Separator + name;
+    if (!knownRegular && !IsExistingFile(path))
+        return;
+    // Only a name beginning with "." carries the hidden bit, so other names cannot
+    // have the value 34 and need no look at their attributes.
+    if (name.startsWith(QLatin1Char('.')) && Platform::FileAttributes(path) == HiddenArchive)
+        return;
+    list.Append(normalize ? NormalizePath(path) : path);
+}
+
+void addCollectionFiles(InputList &list, const QStringList &folders, const QString &pattern, StepTrap &trap,
+                        int step, const ScanMemory *memory)
+{
+    for (const QString &entry : folders) {
+        const QString folder = entry.chopped(1);
+        std::vector<FoundFile> files;
+        const FolderListing *kept = memory ? memory->listing(entry) : nullptr;
+        if (!trap.step(step, [&] { files = matchingFiles(folder, pattern, kept); }))
+            continue;
+        // The listing has just seen each file; the admission rule does not look again.
+        // A file that fails is reported and skipped, and the rest follow; one trapped
+        // run per folder rather than per file keeps this cheap.
+        const bool normalize = needsNormalizing(folder);
+        for (size_t next = 0; next < files.size(); ++next) {
+            trap.step(step, [&] {
+                for (; next < files.size(); ++next)
+                    admit(list, folder, files[next].name, files[next].knownRegular, normalize);
+            });
+        }
+        // Not a described yield point: without it a folder full of files would
+        // freeze the window until the whole listing is done.
+        ScanYield::YieldWhenDue();
+    }
 }
 
 } // namespace
 
 QStringList ListFolderFiles(const QString &folder, const QString &pattern)
 {
-    const QString prefix = folder.endsWith(Platform::Separator) ? folder : folder + Platform::Separator;
-    DirectoryReader reader(QFile::encodeName(prefix));
-    if (!reader.isOpen()) {
-        if (reader.errorNumber() == ENOENT || reader.errorNumber() == ENOTDIR)
-            return {};
-        throw listingFailure(reader.errorNumber(), prefix);
-    }
-    const WildcardPattern wildcard(pattern);
     QStringList names;
-    while (reader.next()) {
-        if (reader.kind() == DirectoryReader::Kind::Folder)
-            continue;
-        const QString name = QFile::decodeName(reader.name());
-        if (wildcard.matches(name) && IsExistingFile(prefix + name))
-            names.append(name);
-    }
+    for (FoundFile &file : matchingFiles(folder, pattern, nullptr))
+        names.append(std::move(file.name));
     return names;
 }
 
@@ -145,57 +271,30 @@ bool HasBadNameChars(const QByteArray &nativeName)
 
 void GetSubDirectories2016(QStringList &folders, bool recurse, Prompts &prompts)
 {
+    ScanMemory memory;
     StepTrap trap(prompts, ErrorReport::folderScanLocation());
-    QStringList newFolders;
-
-    // The walk covers the entries as they stand now; removals go to the collection itself.
-    const QStringList entries = folders;
-    for (const QString &entry : entries) {
-        if (!IsFolder(entry) || tooLong(entry))
-            continue;
-        ScanYield::YieldWhenDue();
-        if (trap.test(110, [&] { return mayEnter(entry); })) {
-            if (!listSubfolders(entry, newFolders))
-                folders.removeOne(entry);
-        }
-    }
-
-    if (recurse && !newFolders.isEmpty())
-        GetSubDirectories2016(newFolders, true, prompts);
-
-    for (const QString &found : std::as_const(newFolders)) {
-        if (!IsFolder(found))
-            continue;
-        ScanYield::YieldWhenDue();
-        if (trap.test(120, [&] { return mayEnter(found); }))
-            folders.append(found);
-    }
+    collectSubfolders(folders, recurse, trap, memory);
 }
 
 void AdmitFile(InputList &list, const QString &folder, const QString &name)
 {
-    if (name.startsWith(QLatin1Char('~')))
-        return;
-    const QString path = folder + Platform::Separator + name;
-    if (!IsExistingFile(path))
-        return;
-    if (Platform::FileAttributes(path) == HiddenArchive)
-        return;
-    list.Append(NormalizePath(path));
+    admit(list, folder, name, false, needsNormalizing(folder));
 }
 
 void AddCollectionFiles(InputList &list, const QStringList &folders, const QString &pattern, StepTrap &trap,
                         int step)
 {
-    for (const QString &entry : folders) {
-        const QString folder = entry.chopped(1);
-        QStringList names;
-        if (!trap.step(step, [&] { names = ListFolderFiles(folder, pattern); }))
-            continue;
-        for (const QString &name : std::as_const(names))
-            trap.step(step, [&] { AdmitFile(list, folder, name); });
-        // Not a described yield point: without it a folder full of files would
-        // freeze the window until the whole listing is done.
-        ScanYield::YieldWhenDue();
-    }
+    addCollectionFiles(list, folders, pattern, trap, step, nullptr);
+}
+
+void AddFolderTree(InputList &list, const QString &folder, const QString &pattern, Prompts &prompts,
+                   StepTrap &trap, int collectStep, int listStep)
+{
+    ScanMemory memory;
+    QStringList folders{folder + Platform::Separator};
+    trap.step(collectStep, [&] {
+        StepTrap scanTrap(prompts, ErrorReport::folderScanLocation());
+        collectSubfolders(folders, true, scanTrap, memory);
+    });
+    addCollectionFiles(list, folders, pattern, trap, listStep, &memory);
 }

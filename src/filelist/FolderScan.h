@@ -49,3 +49,10 @@ void AdmitFile(InputList &list, const QString &folder, const QString &name);
 // given, and the walk goes on with the next file or folder.
 void AddCollectionFiles(InputList &list, const QStringList &folders, const QString &pattern, StepTrap &trap,
                         int step);
+
+// The whole scan of one folder: its collection (the folder itself, "/" appended,
+// and every folder below it), then the admitted files of each folder of it that
+// match the pattern. Each folder is read once. Failures of the collecting step and
+// of the listing are reported through the trap at the steps given.
+void AddFolderTree(InputList &list, const QString &folder, const QString &pattern, Prompts &prompts,
+                   StepTrap &trap, int collectStep, int listStep);

@@ -5,7 +5,6 @@
 #include "BusyPointer.h"
 #include "ErrorReport.h"
 #include "FolderScan.h"
-#include "Platform.h"
 #include "Prompts.h"
 #include "SettingsStore.h"
 #include "StepTrap.h"
@@ -53,10 +52,8 @@ void FolderScanCommand::PushButton4_Click()
     trap.step(110, [&] { m_settings.WriteSetting(LastFolderKey, folder); });
 
     trap.step(112, [&] { m_busy.setBusy(true); });
-    // The root "/" becomes "//" here, as every chosen folder gets its separator;
-    // the paths of the files found are normalized again.
-    QStringList folders{folder + Platform::Separator};
-    trap.step(114, [&] { GetSubDirectories2016(folders, true, m_prompts); });
-    AddCollectionFiles(m_list, folders, QStringLiteral("*.") + answer, trap, 116);
+    // The root "/" gets a second separator here, like every chosen folder; the
+    // paths of the files found are normalized again.
+    AddFolderTree(m_list, folder, QStringLiteral("*.") + answer, m_prompts, trap, 114, 116);
     trap.step(118, [&] { m_busy.setBusy(false); });
 }

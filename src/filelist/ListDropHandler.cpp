@@ -56,10 +56,7 @@ void ListDropHandler::DropPaths(const QStringList &paths)
         // are left out quietly, as the scan does everywhere.
         if (!trap.step(104, [&] { RequireReadableFolder(path); }))
             continue;
-        QStringList folders{path + Platform::Separator};
-        if (!trap.step(106, [&] { GetSubDirectories2016(folders, true, m_prompts); }))
-            continue;
-        AddCollectionFiles(m_list, folders, QStringLiteral("*.*"), trap, 108);
+        AddFolderTree(m_list, path, QStringLiteral("*.*"), m_prompts, trap, 106, 108);
     }
 }
 

@@ -6,7 +6,7 @@
 // repainting and answering while the scan runs at full speed.
 namespace ScanYield {
 
-inline constexpr int IntervalMs = 15;
+inline constexpr int IntervalMs = 25;
 
 void YieldWhenDue();
 

@@ -17,8 +17,6 @@ public:
     bool matches(QStringView name) const;
 
 private:
-    static bool matchFolded(const std::vector<char32_t> &pattern, const std::vector<char32_t> &name);
-
     std::vector<char32_t> m_pattern;
     // The pattern without its trailing ".*", when it has one.
     std::vector<char32_t> m_withoutAnyExtension;
