@@ -1,6 +1,6 @@
 #include "PollingProcessRunner.h"
 
-#include "OutputTail.h"
+#include "OutputCapture.h"
 #include "Platform.h"
 #include "RunAndWait.h"
 #include "WaitProgress.h"
@@ -28,12 +28,6 @@ int startErrorNumber(const QString &program, const QString &errorText)
     return ENOEXEC;
 }
 
-void drain(QProcess &process, OutputTail &output, OutputTail &errors)
-{
-    output.append(process.readAllStandardOutput());
-    errors.append(process.readAllStandardError());
-}
-
 } // namespace
 
 PollingProcessRunner::PollingProcessRunner(std::chrono::milliseconds pollInterval)
@@ -48,10 +42,14 @@ ProcessOutcome PollingProcessRunner::run(const ProcessRequest &request)
     NormalizedWindowStyle(request.windowStyle);
 
     ProcessOutcome outcome;
+    OutputCapture output;
+    OutputCapture errors;
     QProcess process;
     process.setProgram(request.program);
     process.setArguments(request.arguments);
     process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(output.path());
+    process.setStandardErrorFile(errors.path());
     process.start();
     if (!process.waitForStarted(-1)) {
         outcome.startError = startErrorNumber(request.program, process.errorString());
@@ -61,11 +59,8 @@ ProcessOutcome PollingProcessRunner::run(const ProcessRequest &request)
     outcome.started = true;
 
     WaitProgress progress(request.bar, request.baseText, request.startValue, request.batchSize);
-    OutputTail output;
-    OutputTail errors;
     const int interval = int(m_pollInterval.count());
     for (;;) {
-        drain(process, output, errors);
         // The process state, not a magic exit code, says whether it still runs.
         const bool running = process.state() != QProcess::NotRunning;
         if (!running) {
@@ -81,7 +76,6 @@ ProcessOutcome PollingProcessRunner::run(const ProcessRequest &request)
         if (!running)
             break;
     }
-    drain(process, output, errors);
     outcome.lastOutputLine = output.lastLine();
     outcome.lastErrorLine = errors.lastLine();
     progress.finish();

@@ -4,8 +4,11 @@
 #include "StandInConverter.h"
 #include "TestTree.h"
 
+#include <QProcess>
 #include <QTimer>
 #include <QtTest>
+
+#include <cstdlib>
 
 using namespace std::chrono_literals;
 
@@ -27,6 +30,7 @@ private slots:
     void muchOutputDoesNotStall();
     void endBySignal();
     void windowEventsRunDuringTheWait();
+    void converterOutlivesTheProgram();
 
 private:
     QString standIn(const QString &body);
@@ -209,5 +213,33 @@ void TestRunAndWait::windowEventsRunDuringTheWait()
     QVERIFY(fired);
 }
 
-QTEST_GUILESS_MAIN(TestRunAndWait)
+void TestRunAndWait::converterOutlivesTheProgram()
+{
+    // Output written after the program has gone must not end the converter.
+    const QString program = standIn(QStringLiteral("set -e; sleep 0.6; seq 1 20000; seq 1 20000 >&2; printf done > \"$1\""));
+    const QString finished = m_tree->path(QStringLiteral("finished"));
+    QProcess helper;
+    // What an ended program leaves in its temporary folder stays in the fixture.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TEMP"), m_tree->root());
+    helper.setProcessEnvironment(environment);
+    helper.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--end-during-wait"), program, finished});
+    QVERIFY(helper.waitForFinished(10000));
+    QCOMPARE(helper.exitCode(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(finished), 10000);
+}
+
+// With "--end-during-wait program argument" the test ends itself at once while it waits for
+// the program, the way closing the window ends the program during a run.
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--end-during-wait") == 0) {
+        QTimer::singleShot(200ms, [] { std::_Exit(0); });
+        RunAndWait(QString::fromLocal8Bit(argv[2]), {QString::fromLocal8Bit(argv[3])});
+        return 1;
+    }
+    TestRunAndWait test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_runandwait.moc"
