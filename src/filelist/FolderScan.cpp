@@ -7,7 +7,6 @@
 #include "FolderListing.h"
 #include "InputList.h"
 #include "Platform.h"
-#include "ScanMemory.h"
 #include "ScanYield.h"
 #include "StepTrap.h"
 #include "WildcardPattern.h"
@@ -17,6 +16,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <vector>
 
@@ -47,21 +48,52 @@ bool tooLong(const QString &path)
     return path.size() * 3 >= MaximumPathLength && QFile::encodeName(path).size() >= MaximumPathLength;
 }
 
-bool isFolder(ScanMemory &memory, const QString &path)
+// One entry of the folder collection, with what the scan has read about it: the
+// walk looks at each folder's attributes several times and the file listing needs
+// what the walk read in the folder, so each is read once and kept here.
+struct CollectedFolder
 {
-    const std::optional<int> attributes = memory.attributes(path);
+    explicit CollectedFolder(QString folderPath)
+        : path(std::move(folderPath))
+    {
+    }
+
+    QString path; // ends with "/"
+    bool attributesRead = false;
+    std::optional<int> attributes; // none when they cannot be read
+    std::unique_ptr<FolderListing> listing;
+};
+
+using Collection = std::vector<CollectedFolder>;
+
+const std::optional<int> &attributesOf(CollectedFolder &folder)
+{
+    if (!folder.attributesRead) {
+        folder.attributesRead = true;
+        try {
+            folder.attributes = Platform::FileAttributes(folder.path);
+        } catch (const Failure &) {
+            // Unreadable attributes make no folder, as IsFolder has it.
+        }
+    }
+    return folder.attributes;
+}
+
+bool isFolder(CollectedFolder &folder)
+{
+    const std::optional<int> &attributes = attributesOf(folder);
     return attributes && (*attributes & Platform::Directory) != 0;
 }
 
 // Folders marked hidden + system (with or without the link bit) are never entered,
 // unless they are the root.
-bool mayEnter(ScanMemory &memory, const QString &folder)
+bool mayEnter(CollectedFolder &folder)
 {
-    if (Platform::IsRootFolder(folder))
+    if (Platform::IsRootFolder(folder.path))
         return true;
-    const std::optional<int> attributes = memory.attributes(folder);
+    const std::optional<int> &attributes = attributesOf(folder);
     if (!attributes)
-        throw Failure(Failure::FileNotFound, QStringLiteral("File not found: ") + folder);
+        throw Failure(Failure::FileNotFound, QStringLiteral("File not found: ") + folder.path);
     return *attributes != HiddenSystemFolder && *attributes != HiddenSystemFolderLink;
 }
 
@@ -85,56 +117,60 @@ bool isRealFolder(const DirectoryReader &reader, const QByteArray &nativeFolder)
 }
 
 // Lists the direct subfolders of one collection entry into newFolders and keeps the
-// rest of the entries for the file listing; false when the entry could not be
+// rest of its entries for the file listing; false when the entry could not be
 // listed because access was denied or it is gone.
-bool listSubfolders(const QString &entry, QStringList &newFolders, ScanMemory &memory)
+bool listSubfolders(CollectedFolder &entry, Collection &newFolders)
 {
-    const QByteArray nativeEntry = QFile::encodeName(entry);
+    const QByteArray nativeEntry = QFile::encodeName(entry.path);
     DirectoryReader reader(nativeEntry);
-    FolderListing files;
+    auto files = std::make_unique<FolderListing>();
     while (reader.next()) {
         if (!isRealFolder(reader, nativeEntry)) {
-            files.add(reader.name(), reader.kind());
+            files->add(reader.name(), reader.kind());
             continue;
         }
         ScanYield::YieldWhenDue();
         const QByteArray nativeName(reader.name());
         if (nativeName.size() >= MaximumPathLength || HasBadNameChars(nativeName))
             continue;
-        newFolders.append(entry + QFile::decodeName(nativeName) + Platform::Separator);
+        newFolders.emplace_back(entry.path + QFile::decodeName(nativeName) + Platform::Separator);
     }
     if (reader.isOpen() && reader.errorNumber() == 0) {
-        files.searchable = reader.isSearchable();
-        memory.keepListing(entry, std::move(files));
+        files->searchable = reader.isSearchable();
+        entry.listing = std::move(files);
     }
     return !isDeniedOrMissing(reader.errorNumber());
 }
 
-void collectSubfolders(QStringList &folders, bool recurse, StepTrap &trap, ScanMemory &memory)
+void collectSubfolders(Collection &folders, bool recurse, StepTrap &trap)
 {
-    QStringList newFolders;
+    Collection newFolders;
 
-    // The walk covers the entries as they stand now; removals go to the collection itself.
-    const QStringList entries = folders;
-    for (const QString &entry : entries) {
-        if (!isFolder(memory, entry) || tooLong(entry))
-            continue;
-        ScanYield::YieldWhenDue();
-        if (trap.test(110, [&] { return mayEnter(memory, entry); })) {
-            if (!listSubfolders(entry, newFolders, memory))
-                folders.removeOne(entry);
+    // The walk covers the entries as they stand now; an entry that cannot be listed
+    // leaves the collection.
+    for (size_t i = 0; i < folders.size();) {
+        CollectedFolder &entry = folders[i];
+        bool keep = true;
+        if (isFolder(entry) && !tooLong(entry.path)) {
+            ScanYield::YieldWhenDue();
+            if (trap.test(110, [&] { return mayEnter(entry); }))
+                keep = listSubfolders(entry, newFolders);
         }
+        if (keep)
+            ++i;
+        else
+            folders.erase(folders.begin() + qsizetype(i));
     }
 
-    if (recurse && !newFolders.isEmpty())
-        collectSubfolders(newFolders, true, trap, memory);
+    if (recurse && !newFolders.empty())
+        collectSubfolders(newFolders, true, trap);
 
-    for (const QString &found : std::as_const(newFolders)) {
-        if (!isFolder(memory, found))
+    for (CollectedFolder &found : newFolders) {
+        if (!isFolder(found))
             continue;
         ScanYield::YieldWhenDue();
-        if (trap.test(120, [&] { return mayEnter(memory, found); }))
-            folders.append(found);
+        if (trap.test(120, [&] { return mayEnter(found); }))
+            folders.push_back(std::move(found));
     }
 }
 
@@ -202,29 +238,27 @@ void admit(InputList &list, const QString &folder, const QString &name, bool kno
     list.Append(normalize ? NormalizePath(path) : path);
 }
 
-void addCollectionFiles(InputList &list, const QStringList &folders, const QString &pattern, StepTrap &trap,
-                        int step, const ScanMemory *memory)
+// Lists and admits the files of one folder of the collection (given without its
+// trailing "/"), using the listing the walk kept when there is one.
+void addFolderFiles(InputList &list, const QString &folder, const QString &pattern, const FolderListing *kept,
+                    StepTrap &trap, int step)
 {
-    for (const QString &entry : folders) {
-        const QString folder = entry.chopped(1);
-        std::vector<FoundFile> files;
-        const FolderListing *kept = memory ? memory->listing(entry) : nullptr;
-        if (!trap.step(step, [&] { files = matchingFiles(folder, pattern, kept); }))
-            continue;
-        // The listing has just seen each file; the admission rule does not look again.
-        // A file that fails is reported and skipped, and the rest follow; one trapped
-        // run per folder rather than per file keeps this cheap.
-        const bool normalize = needsNormalizing(folder);
-        for (size_t next = 0; next < files.size(); ++next) {
-            trap.step(step, [&] {
-                for (; next < files.size(); ++next)
-                    admit(list, folder, files[next].name, files[next].knownRegular, normalize);
-            });
-        }
-        // Not a described yield point: without it a folder full of files would
-        // freeze the window until the whole listing is done.
-        ScanYield::YieldWhenDue();
+    std::vector<FoundFile> files;
+    if (!trap.step(step, [&] { files = matchingFiles(folder, pattern, kept); }))
+        return;
+    // The listing has just seen each file; the admission rule does not look again.
+    // A file that fails is reported and skipped, and the rest follow; one trapped
+    // run per folder rather than per file keeps this cheap.
+    const bool normalize = needsNormalizing(folder);
+    for (size_t next = 0; next < files.size(); ++next) {
+        trap.step(step, [&] {
+            for (; next < files.size(); ++next)
+                admit(list, folder, files[next].name, files[next].knownRegular, normalize);
+        });
     }
+    // Not a described yield point: without it a folder full of files would freeze
+    // the window until the whole listing is done.
+    ScanYield::YieldWhenDue();
 }
 
 } // namespace
@@ -271,9 +305,15 @@ bool HasBadNameChars(const QByteArray &nativeName)
 
 void GetSubDirectories2016(QStringList &folders, bool recurse, Prompts &prompts)
 {
-    ScanMemory memory;
+    Collection collection;
+    collection.reserve(size_t(folders.size()));
+    for (const QString &folder : std::as_const(folders))
+        collection.emplace_back(folder);
     StepTrap trap(prompts, ErrorReport::folderScanLocation());
-    collectSubfolders(folders, recurse, trap, memory);
+    collectSubfolders(collection, recurse, trap);
+    folders.clear();
+    for (const CollectedFolder &folder : collection)
+        folders.append(folder.path);
 }
 
 void AdmitFile(InputList &list, const QString &folder, const QString &name)
@@ -284,17 +324,19 @@ void AdmitFile(InputList &list, const QString &folder, const QString &name)
 void AddCollectionFiles(InputList &list, const QStringList &folders, const QString &pattern, StepTrap &trap,
                         int step)
 {
-    addCollectionFiles(list, folders, pattern, trap, step, nullptr);
+    for (const QString &entry : folders)
+        addFolderFiles(list, entry.chopped(1), pattern, nullptr, trap, step);
 }
 
 void AddFolderTree(InputList &list, const QString &folder, const QString &pattern, Prompts &prompts,
                    StepTrap &trap, int collectStep, int listStep)
 {
-    ScanMemory memory;
-    QStringList folders{folder + Platform::Separator};
+    Collection folders;
+    folders.emplace_back(folder + Platform::Separator);
     trap.step(collectStep, [&] {
         StepTrap scanTrap(prompts, ErrorReport::folderScanLocation());
-        collectSubfolders(folders, true, scanTrap, memory);
+        collectSubfolders(folders, true, scanTrap);
     });
-    addCollectionFiles(list, folders, pattern, trap, listStep, &memory);
+    for (const CollectedFolder &entry : folders)
+        addFolderFiles(list, entry.path.chopped(1), pattern, entry.listing.get(), trap, listStep);
 }

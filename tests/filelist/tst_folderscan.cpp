@@ -106,13 +106,23 @@ Fixture::Fixture()
     tree.makeLink(QStringLiteral("linkdir"), tree.path(QStringLiteral("one")));
 }
 
-void scanInto(InputList &list, const QString &folder, const QString &pattern, ScriptedPrompts &prompts)
+// The scan both ways: the collection first and then a fresh listing of each folder,
+// and in one go, where the listing reuses what the collecting read.
+enum class Way { CollectThenList, OneReading };
+
+void scanInto(InputList &list, const QString &folder, const QString &pattern, ScriptedPrompts &prompts, Way way)
 {
+    StepTrap trap(prompts, QStringLiteral("test "));
+    if (way == Way::OneReading) {
+        AddFolderTree(list, folder, pattern, prompts, trap, 100, 102);
+        return;
+    }
     QStringList folders{folder + QLatin1Char('/')};
     GetSubDirectories2016(folders, true, prompts);
-    StepTrap trap(prompts, QStringLiteral("test "));
-    AddCollectionFiles(list, folders, pattern, trap, 100);
+    AddCollectionFiles(list, folders, pattern, trap, 102);
 }
+
+const Way BothWays[] = {Way::CollectThenList, Way::OneReading};
 
 } // namespace
 
@@ -164,6 +174,7 @@ void TestFolderScan::wildcard_data()
     QTest::newRow("backtracking") << "*a*b" << "aaaaaaaaaaaaaaaaaaaac" << false;
     QTest::newRow("empty pattern") << "" << "a" << false;
     QTest::newRow("name ending in extension tail") << "book.*" << "book" << true;
+    QTest::newRow("only letters fold") << "*.[" << "a.{" << false;
 }
 
 void TestFolderScan::wildcard()
@@ -268,26 +279,30 @@ void TestFolderScan::scan()
     QFETCH(QStringList, expected);
     Fixture fixture;
     const TestTree &tree = fixture.tree;
-    StringList list;
-    ScriptedPrompts prompts;
-    scanInto(list, tree.root(), QStringLiteral("*.") + answer, prompts);
+    for (const Way way : BothWays) {
+        StringList list;
+        ScriptedPrompts prompts;
+        scanInto(list, tree.root(), QStringLiteral("*.") + answer, prompts, way);
 
-    const QStringList relative = relativeTo(tree.root(), list.items);
-    QCOMPARE(sorted(relative), sorted(expected));
-    QVERIFY2(levelsNeverGoBack(relative), qPrintable(relative.join(QLatin1Char(' '))));
-    QVERIFY(prompts.asked.isEmpty());
+        const QStringList relative = relativeTo(tree.root(), list.items);
+        QCOMPARE(sorted(relative), sorted(expected));
+        QVERIFY2(levelsNeverGoBack(relative), qPrintable(relative.join(QLatin1Char(' '))));
+        QVERIFY(prompts.asked.isEmpty());
+    }
 }
 
 void TestFolderScan::chosenFolderMayBeALink()
 {
     Fixture fixture;
     const TestTree &tree = fixture.tree;
-    StringList list;
-    ScriptedPrompts prompts;
-    scanInto(list, tree.path(QStringLiteral("linkdir")), QStringLiteral("*.epub"), prompts);
-    QCOMPARE(sorted(relativeTo(tree.root(), list.items)),
-             sorted({QStringLiteral("linkdir/c.epub"), QStringLiteral("linkdir/two/d.epub"),
-                     QStringLiteral("linkdir/two/three/e.epub")}));
+    for (const Way way : BothWays) {
+        StringList list;
+        ScriptedPrompts prompts;
+        scanInto(list, tree.path(QStringLiteral("linkdir")), QStringLiteral("*.epub"), prompts, way);
+        QCOMPARE(sorted(relativeTo(tree.root(), list.items)),
+                 sorted({QStringLiteral("linkdir/c.epub"), QStringLiteral("linkdir/two/d.epub"),
+                         QStringLiteral("linkdir/two/three/e.epub")}));
+    }
 }
 
 void TestFolderScan::permissions_data()
@@ -320,14 +335,15 @@ void TestFolderScan::permissions()
     tree.writeFile(QStringLiteral("shut/deeper/d.epub"));
     const QByteArray target = QFile::encodeName(tree.path(protectedPath));
     QCOMPARE(::chmod(target.constData(), mode_t(mode)), 0);
+    const auto restore = qScopeGuard([&] { ::chmod(target.constData(), 0755); }); // so the fixture can be removed
 
-    StringList list;
-    ScriptedPrompts prompts;
-    scanInto(list, tree.root(), QStringLiteral("*.epub"), prompts);
-    ::chmod(target.constData(), 0755); // so the fixture can be removed
-
-    QCOMPARE(sorted(relativeTo(tree.root(), list.items)), sorted(expected));
-    QVERIFY(prompts.asked.isEmpty());
+    for (const Way way : BothWays) {
+        StringList list;
+        ScriptedPrompts prompts;
+        scanInto(list, tree.root(), QStringLiteral("*.epub"), prompts, way);
+        QCOMPARE(sorted(relativeTo(tree.root(), list.items)), sorted(expected));
+        QVERIFY(prompts.asked.isEmpty());
+    }
 }
 
 void TestFolderScan::listingFailures()
@@ -341,13 +357,13 @@ void TestFolderScan::listingFailures()
         QSKIP("permissions are not enforced for this user");
     const QByteArray shut = QFile::encodeName(tree.path(QStringLiteral("shut")));
     ::chmod(shut.constData(), 0);
+    const auto restore = qScopeGuard([&] { ::chmod(shut.constData(), 0755); });
     try {
         ListFolderFiles(tree.path(QStringLiteral("shut")), QStringLiteral("*.*"));
         QFAIL("an unreadable folder must be a failure");
     } catch (const Failure &failure) {
         QCOMPARE(failure.number(), int(Failure::PermissionDenied));
     }
-    ::chmod(shut.constData(), 0755);
 }
 
 QTEST_GUILESS_MAIN(TestFolderScan)

@@ -227,13 +227,15 @@ void TestListDrop::failureKeepsTheListAndGoesOn()
     const QByteArray gate = QFile::encodeName(m_tree->path(QStringLiteral("gate")));
     ::chmod(shut.constData(), 0);
     ::chmod(gate.constData(), 0);
+    const auto restore = qScopeGuard([&] {
+        ::chmod(shut.constData(), 0755);
+        ::chmod(gate.constData(), 0755);
+    });
     m_view->Append(QStringLiteral("/already/listed.epub"));
     QMimeData data;
     data.setUrls(localUrls(*m_tree, {QStringLiteral("shut"), QStringLiteral("gate/behind"), QStringLiteral("B")}));
 
     dragAndDrop(*m_view, data);
-    ::chmod(shut.constData(), 0755);
-    ::chmod(gate.constData(), 0755);
 
     // The unreadable folder is reported; the path behind a closed folder cannot be
     // told from a missing one and is taken as a file, as a missing path is.
