@@ -137,8 +137,8 @@ bool ArchiveReader::readEntries(std::string &error)
     for (zip_uint64_t i = 0; i < zip_uint64_t(count); ++i) {
         const ZipLayoutEntry &layout = m_layout.entries[i];
         zip_stat_t stat;
-        const char *name = zip_get_name(m_archive, i, ZIP_FL_ENC_STRICT);
-        if (!name || zip_stat_index(m_archive, i, ZIP_FL_ENC_STRICT, &stat) != 0) {
+        const char *name = zip_get_name(m_archive, i, ZIP_FL_ENC_GUESS);
+        if (!name || zip_stat_index(m_archive, i, ZIP_FL_ENC_GUESS, &stat) != 0) {
             error = "damaged central directory: " + std::string(zip_strerror(m_archive));
             return false;
         }

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+// Builds small ZIP archives for tests with libzip, and patches their bytes to
+// make damaged or hostile ones.
+class ArchiveBuilder
+{
+public:
+    enum class Method { Deflated, Stored };
+    enum class Encryption { None, Traditional, Aes256 };
+
+    struct Entry
+    {
+        QByteArray name; // as stored
+        QByteArray data;
+        Method method = Method::Deflated;
+        Encryption encryption = Encryption::None;
+        QByteArray password;
+        QDateTime modified;
+        quint32 unixMode = 0; // with the file type bits; 0 leaves libzip's default
+        bool folder = false;
+        bool rawName = false; // stored as given, not marked UTF-8 (read as code page 437)
+    };
+
+    ArchiveBuilder &file(const QByteArray &name, const QByteArray &data, Method method = Method::Deflated);
+    ArchiveBuilder &folder(const QByteArray &name);
+    ArchiveBuilder &encrypted(const QByteArray &name, const QByteArray &data, const QByteArray &password,
+                              Encryption encryption = Encryption::Traditional);
+    ArchiveBuilder &symbolicLink(const QByteArray &name, const QByteArray &target);
+    ArchiveBuilder &entry(const Entry &entry);
+    // Applies to the entries added after it.
+    ArchiveBuilder &modified(const QDateTime &time);
+
+    // Writes the archive; fails the calling test on error.
+    void write(const QString &path) const;
+    QByteArray bytes() const;
+
+    // The 22-byte archive without entries (libzip will not write one).
+    static QByteArray emptyArchive();
+    // Replaces every occurrence of from by a text of the same length.
+    static QByteArray patched(QByteArray archive, const QByteArray &from, const QByteArray &to);
+    // Sets a 32-bit field of the named entry's local and central headers.
+    enum class Field { Crc, PackedSize, Size, LocalHeaderOffset };
+    static QByteArray withField(QByteArray archive, const QByteArray &name, Field field, quint32 value);
+    static quint32 field(const QByteArray &archive, const QByteArray &name, Field field);
+    // Where the named entry's data begin.
+    static qsizetype dataOffset(const QByteArray &archive, const QByteArray &name);
+
+private:
+    QList<Entry> m_entries;
+    QDateTime m_modified = QDateTime(QDate(2021, 7, 14), QTime(9, 30));
+};
