@@ -210,8 +210,10 @@ std::vector<FoundFile> matchingFiles(const QString &folder, const QString &patte
         if (!wildcard.matches(name))
             return;
         // Entries of a folder without the search right can be named but not opened,
-        // so there the entry's own word is not enough.
-        const bool knownRegular = kept->searchable && kind == DirectoryReader::Kind::RegularFile;
+        // and a name that is not UTF-8 does not survive the way through a text, so
+        // there the entry's own word is not enough.
+        const bool knownRegular = kept->searchable && kind == DirectoryReader::Kind::RegularFile
+            && !name.contains(QChar(QChar::ReplacementCharacter));
         if (knownRegular || IsExistingFile(prefix + name))
             found.push_back({std::move(name), knownRegular});
     });

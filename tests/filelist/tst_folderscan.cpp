@@ -49,23 +49,29 @@ QStringList sorted(QStringList list)
 class RawFolder
 {
 public:
+    // A file fileName in a new folder rawName of the tree; with an empty rawName, a
+    // file directly in the tree.
     RawFolder(const TestTree &tree, const QByteArray &rawName, const QByteArray &fileName)
         : m_folder(QFile::encodeName(tree.root()) + '/' + rawName)
         , m_file(m_folder + '/' + fileName)
+        , m_ownsFolder(!rawName.isEmpty())
     {
-        ::mkdir(m_folder.constData(), 0755);
+        if (m_ownsFolder)
+            ::mkdir(m_folder.constData(), 0755);
         if (FILE *out = std::fopen(m_file.constData(), "w"))
             std::fclose(out);
     }
     ~RawFolder()
     {
         ::unlink(m_file.constData());
-        ::rmdir(m_folder.constData());
+        if (m_ownsFolder)
+            ::rmdir(m_folder.constData());
     }
 
 private:
     QByteArray m_folder;
     QByteArray m_file;
+    bool m_ownsFolder;
 };
 
 // Three levels, hidden entries, "~" names, names in other scripts and with control
@@ -77,6 +83,7 @@ struct Fixture
 
     TestTree tree;
     RawFolder invalidName{tree, QByteArray("invalid\xff"), QByteArray("l.epub")};
+    RawFolder invalidFileName{tree, QByteArray(), QByteArray("m\xfe.epub")};
 };
 
 Fixture::Fixture()
