@@ -5,7 +5,9 @@
 //                                    (8 ".epub", 2 others): 100,000 files
 //   bench_folderscan run DIR         scans DIR for "*.epub" three times, runs
 //                                    find DIR -type f -name '*.epub' three times,
-//                                    and prints the best of each and their ratio
+//                                    and prints the best of each and their ratio;
+//                                    also the scan into a plain list, to tell the
+//                                    widget's share, and how the window repainted
 
 #include "ErrorReport.h"
 #include "FolderScan.h"
