@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -141,8 +142,8 @@ int main(int argc, char *argv[])
         setup.sources << path;
     }
 
-    // Warm up both paths once, then alternate (direct, run, run, direct) so that
-    // drift in the machine's speed falls on both sides alike.
+    // Warm up both paths once, then measure in pairs, alternating which side goes
+    // first, so that drift and other load on the machine fall on both sides alike.
     QString message;
     clearOutputs(setup);
     directRun(setup);
@@ -150,30 +151,41 @@ int main(int argc, char *argv[])
     batchRun(setup, &message);
     qint64 direct = 0;
     qint64 batch = 0;
-    int converted = 0;
+    QList<double> pairRatios;
+    int converted = files;
     for (int round = 0; round < rounds; ++round) {
+        qint64 directTime = 0;
+        qint64 batchTime = 0;
+        for (int side = 0; side < 2; ++side) {
+            clearOutputs(setup);
+            if ((side == 0) == (round % 2 == 0)) {
+                directTime = directRun(setup);
+            } else {
+                batchTime = batchRun(setup, &message);
+                converted = qMin(converted, countResults(setup));
+            }
+        }
         clearOutputs(setup);
-        if (round % 2 == 0)
-            direct += directRun(setup);
-        clearOutputs(setup);
-        batch += batchRun(setup, &message);
-        converted = countResults(setup);
-        clearOutputs(setup);
-        if (round % 2 == 1)
-            direct += directRun(setup);
+        direct += directTime;
+        batch += batchTime;
+        pairRatios.append(double(batchTime) / double(directTime));
     }
+    std::sort(pairRatios.begin(), pairRatios.end());
+    const double medianRatio = rounds % 2 ? pairRatios.at(rounds / 2)
+                                          : (pairRatios.at(rounds / 2 - 1) + pairRatios.at(rounds / 2)) / 2.0;
 
     const double directSeconds = direct / 1e9 / rounds;
     const double batchSeconds = batch / 1e9 / rounds;
     const double overheadMs = (batchSeconds - directSeconds) * 1000.0 / files;
     QTextStream(stdout) << "converters:        " << (real ? "real (ebook-convert, pdf2djvu)" : "stand-ins that exit at once")
-                        << "\nfiles:             " << files << " (converted by the run: " << converted << "), "
+                        << "\nfiles:             " << files << " (converted by every run: " << converted << "), "
                         << rounds << " rounds, mean per round"
                         << "\nrun's message:     " << message.left(60)
                         << "\nbatch run:         " << QString::number(batchSeconds, 'f', 3) << " s"
                         << "\nconverters direct: " << QString::number(directSeconds, 'f', 3) << " s"
                         << "\nratio:             " << QString::number(batchSeconds / directSeconds, 'f', 3)
-                        << (real ? "   (target <= 1.02)" : "")
+                        << " (median of rounds " << QString::number(medianRatio, 'f', 3) << ")"
+                        << (real ? "   target <= 1.02" : "")
                         << "\noverhead per file: " << QString::number(overheadMs, 'f', 1) << " ms"
                         << (real ? "" : "   (target <= 50 ms)") << "\n\n";
     return converted == files ? 0 : 1;
