@@ -44,8 +44,11 @@ QFunctionPointer entryPoint(const char *name)
 {
     QLibrary &engine = library();
     const QFunctionPointer function = engine.resolve(name);
+    // Qt leaves no explanation of a missing symbol, so give our own.
     if (!function)
-        throw Failure(EngineLibrary::EntryPointMissing, engine.errorString());
+        throw Failure(EngineLibrary::EntryPointMissing,
+                      QStringLiteral("Cannot find the entry point %1 in %2")
+                          .arg(QLatin1String(name), EngineLibrary::path()));
     return function;
 }
 
