@@ -53,7 +53,6 @@ ProcessOutcome PollingProcessRunner::run(const ProcessRequest &request)
     process.start();
     if (!process.waitForStarted(-1)) {
         outcome.startError = startErrorNumber(request.program, process.errorString());
-        outcome.startErrorText = process.errorString();
         return outcome;
     }
     outcome.started = true;

@@ -29,7 +29,6 @@ struct ProcessOutcome {
     bool started = false;
     // errno-style number of a failed start (2: no such program file).
     int startError = 0;
-    QString startErrorText;
     // The exit code; for a process ended by a signal, 128 plus the signal number.
     int exitCode = 0;
     bool crashed = false;
