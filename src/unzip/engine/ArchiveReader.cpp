@@ -192,6 +192,15 @@ std::unique_ptr<PackedDataReader> ArchiveReader::openPackedReader(std::string &e
 ArchiveReader::StreamResult ArchiveReader::openStream(const EngineEntry &entry, const char *password,
                                                       EntryStream &stream, std::string &error)
 {
+    // Asked first: libzip 1.7.3 leaks memory when it fails on these.
+    if (entry.isEncrypted() && !zip_encryption_method_supported(entry.encryption, 0)) {
+        error = "unsupported encryption method " + std::to_string(entry.encryption);
+        return StreamResult::Unsupported;
+    }
+    if (!decodesItself(entry) && !zip_compression_method_supported(entry.method, 0)) {
+        error = "unsupported compression method " + std::to_string(entry.method);
+        return StreamResult::Unsupported;
+    }
     const zip_flags_t flags = decodesItself(entry) ? ZIP_FL_COMPRESSED : 0;
     zip_file_t *file = entry.isEncrypted()
         ? zip_fopen_index_encrypted(m_archive, entry.index, flags, password ? password : "")
