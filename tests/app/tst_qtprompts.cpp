@@ -31,6 +31,13 @@ public:
                 m_timer.stop();
                 m_seen = true;
                 m_answer(dialog);
+                // An answer that did not close the dialog must not leave the test waiting.
+                QTimer::singleShot(3000, dialog, [this, dialog] {
+                    if (auto *open = qobject_cast<QDialog *>(dialog); open && open->isVisible()) {
+                        m_stuck = true;
+                        open->reject();
+                    }
+                });
             } else if (++m_ticks > 500) {
                 m_timer.stop();
             }
@@ -38,13 +45,15 @@ public:
         m_timer.start();
     }
 
-    bool seen() const { return m_seen; }
+    // The dialog came up and the answer closed it.
+    bool seen() const { return m_seen && !m_stuck; }
 
 private:
     std::function<void(QWidget *)> m_answer;
     QTimer m_timer;
     int m_ticks = 0;
     bool m_seen = false;
+    bool m_stuck = false;
 };
 
 } // namespace
@@ -62,6 +71,8 @@ private slots:
     void textInput();
     void folderPicker_data();
     void folderPicker();
+    void filePicker_data();
+    void filePicker();
 };
 
 void TestQtPrompts::message_data()
@@ -207,6 +218,44 @@ void TestQtPrompts::folderPicker()
     QVERIFY(answerer.seen());
     QCOMPARE(shownDirectory == QDir(tree.path(start)).canonicalPath(), startsThere);
     QCOMPARE(result, inTree(answer));
+}
+
+void TestQtPrompts::filePicker_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("one file") << true << 1;
+    QTest::newRow("cancelled") << false << 0;
+}
+
+void TestQtPrompts::filePicker()
+{
+    QFETCH(bool, accept);
+    QFETCH(int, chosen);
+    TestTree tree;
+    const QString book = tree.writeFile(QStringLiteral("a.epub"));
+    QtPrompts prompts;
+    DialogAnswerer answerer([&](QWidget *dialog) {
+        auto *picker = qobject_cast<QFileDialog *>(dialog);
+        QVERIFY(picker);
+        QCOMPARE(picker->windowTitle(), QStringLiteral("Add EPUB"));
+        QCOMPARE(picker->fileMode(), QFileDialog::ExistingFiles);
+        QCOMPARE(picker->nameFilters(), QStringList{QStringLiteral("EPUB files (*.epub)")});
+        if (!accept) {
+            picker->reject();
+            return;
+        }
+        picker->setDirectory(tree.root());
+        auto *name = picker->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(QFileInfo(book).fileName());
+        static_cast<QDialog *>(picker)->accept();
+    });
+    const QStringList files = prompts.chooseFiles(QStringLiteral("Add EPUB"), QStringLiteral("EPUB files (*.epub)"));
+    QVERIFY(answerer.seen());
+    QCOMPARE(files.size(), chosen);
+    if (chosen)
+        QCOMPARE(QFileInfo(files.first()).canonicalFilePath(), QFileInfo(book).canonicalFilePath());
 }
 
 QTEST_MAIN(TestQtPrompts)
