@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,6 +41,13 @@ Failure failureFromErrno(int error, const QString &path)
         return Failure(Failure::DeviceIOError, reason + QStringLiteral(": ") + path);
     }
 }
+
+// The folder the program was started in. A run makes the program's folder the
+// current one, so a relative TEMP is resolved against this, always the same way.
+const QByteArray StartFolder = [] {
+    char folder[PATH_MAX];
+    return ::getcwd(folder, sizeof folder) ? QByteArray(folder) : QByteArray();
+}();
 
 } // namespace
 
@@ -88,7 +96,11 @@ QString ProgramFolder()
 QString TemporaryBase()
 {
     const QString temp = qEnvironmentVariable("TEMP");
-    return temp.isEmpty() ? QDir::tempPath() : temp;
+    if (temp.isEmpty())
+        return QDir::tempPath();
+    if (QDir::isAbsolutePath(temp) || StartFolder.isEmpty())
+        return temp;
+    return QFile::decodeName(StartFolder) + Separator + temp;
 }
 
 } // namespace Platform

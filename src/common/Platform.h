@@ -32,7 +32,8 @@ void YieldToEventLoop();
 QString ProgramFolder();
 
 // The user's private temporary folder base: TEMP when set and not empty,
-// otherwise the system's temporary path.
+// otherwise the system's temporary path. A relative TEMP is taken from the folder
+// the program was started in, so the base stays put when the current folder changes.
 QString TemporaryBase();
 
 } // namespace Platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ConversionRuntime.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class QFile;
+class cUnzip;
+
+// The first converter with its runtime, unpacked at the start of every run from
+// the archive beside the program into the user's private temporary folder, and
+// removed again at the end of the run. Nothing of it lasts between runs.
+class UnpackedRuntime : public ConversionRuntime
+{
+public:
+    // An empty folder stands for the program's own folder.
+    explicit UnpackedRuntime(QString programFolder = QString());
+    ~UnpackedRuntime() override;
+
+    // "calibre" in the private temporary folder; a Failure when that folder is
+    // not safe to use, so no converter is ever started from it.
+    QString RuntimeFolder() const override;
+    // Steps 114 to 132: open the archive, copy it into the private folder unless a
+    // copy is there, make the program's folder the current one, unpack the copy
+    // into RuntimeFolder with a new unzip object, delete the copy, release the object.
+    void provision(StepTrap &trap) override;
+    // Step 180: deletes RuntimeFolder with everything in it.
+    void remove(StepTrap &trap) override;
+
+    static QString archiveName() { return QStringLiteral("calibre-runtime.zip"); }
+    // program folder + "/" + archiveName().
+    QString archivePath() const;
+
+private:
+    void openArchive();
+    bool copyIsMissing();
+    void writeArchiveCopy();
+    void unpack();
+    cUnzip &unzip() const;
+    // The path from a private folder lookup; a refusal is remembered for the rest
+    // of the run, so later steps leave the folder alone instead of reporting it again.
+    QString checked(QString (*lookup)());
+
+    QString m_programFolder;
+    std::unique_ptr<QFile> m_archive;
+    std::unique_ptr<cUnzip> m_unzip;
+    QStringList m_engineMessages;
+    bool m_haveCopy = false;
+    bool m_refused = false;
+};
