@@ -22,13 +22,13 @@ libdeflate_decompressor *threadDecompressor()
 
 } // namespace
 
-DecodeResult BlockDecoder::inflate(const ByteBuffer &packed, uint64_t declaredSize, ByteBuffer &data)
+DecodeResult BlockDecoder::inflate(const ByteBuffer &packed, uint64_t declaredSize, BufferPool &pool, ByteBuffer &data)
 {
     libdeflate_decompressor *decompressor = threadDecompressor();
     if (!decompressor)
         return DecodeResult::NoMemory;
     try {
-        data = ByteBuffer::allocate(declaredSize);
+        data = pool.take(declaredSize);
     } catch (const std::bad_alloc &) {
         return DecodeResult::NoMemory;
     }

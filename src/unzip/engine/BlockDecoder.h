@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BufferPool.h"
 #include "ByteBuffer.h"
 #include "DecodeResult.h"
 
@@ -13,7 +14,7 @@ namespace UnzipEngine {
 class BlockDecoder
 {
 public:
-    static DecodeResult inflate(const ByteBuffer &packed, uint64_t declaredSize, ByteBuffer &data);
+    static DecodeResult inflate(const ByteBuffer &packed, uint64_t declaredSize, BufferPool &pool, ByteBuffer &data);
     static bool crcMatches(const ByteBuffer &data, uint32_t crc);
 };
 

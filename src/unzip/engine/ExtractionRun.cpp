@@ -40,6 +40,7 @@ ExtractionRun::ExtractionRun(int32_t inclusionCount, NameList *inclusion, int32_
     , m_options(options)
     , m_channel(callbacks)
     , m_limits(limits)
+    , m_buffers(limits.bytesAhead)
 {
 }
 
@@ -181,7 +182,7 @@ void ExtractionRun::decodeAhead(size_t position)
         if (!m_pool) {
             m_pool = std::make_unique<InflatePool>(
                 m_limits.workers != 0 ? m_limits.workers : InflatePool::defaultWorkers(),
-                [this](std::string &error) { return m_reader.openPackedReader(error); });
+                [this](std::string &error) { return m_reader.openPackedReader(error); }, m_buffers);
         }
         m_pool->submit(job);
         m_jobs[m_nextAhead] = std::move(job);
@@ -198,6 +199,9 @@ void ExtractionRun::release(size_t position)
     const EngineEntry &entry = m_reader.entries()[m_selected[position]];
     m_bytesAhead -= entry.size + entry.packedSize;
     --m_entriesAhead;
+    // Only a job waited for is surely finished with its block.
+    if (m_jobs[position]->collected)
+        m_buffers.give(std::move(m_jobs[position]->data));
     m_jobs[position].reset();
 }
 
@@ -273,7 +277,7 @@ void ExtractionRun::test(size_t position, const EngineEntry &entry)
             m_channel.print("    testing: " + entry.name + "   OK");
         return;
     }
-    decodeStreamed(entry, -1, nullptr, false);
+    decodeStreamed(entry, nullptr, entry.name);
 }
 
 ExtractionRun::Existing ExtractionRun::decideExisting(const EngineEntry &entry, int folder, const OutputPath &path)
@@ -331,64 +335,71 @@ ExtractionRun::Existing ExtractionRun::decideExisting(const EngineEntry &entry, 
 void ExtractionRun::extractFile(size_t position, const EngineEntry &entry, const OutputPath &path, int folder)
 {
     const std::string shown = m_output->pathOf(path.text());
-    const Existing existing = decideExisting(entry, folder, path);
-    if (existing == Existing::Keep || existing == Existing::Stop)
-        return;
-    const bool replacing = existing == Existing::Replace;
-    if (m_options->MessageLevel > 0)
-        m_channel.print((entry.method == 0 ? " extracting: " : "  inflating: ") + shown);
-
-    if (const std::shared_ptr<InflateJob> &job = m_jobs[position]) {
-        m_pool->waitFor(*job);
-        if (job->result != DecodeResult::Ok) {
-            reportFailure(entry.name, job->result, job->error);
-            return;
-        }
-        writeDecoded(entry, folder, path, replacing, *job);
-        return;
-    }
-    decodeStreamed(entry, folder, &path, replacing);
-}
-
-void ExtractionRun::writeDecoded(const EngineEntry &entry, int folder, const OutputPath &path, bool replacing,
-                                 InflateJob &job)
-{
-    const std::string shown = m_output->pathOf(path.text());
+    const mode_t mode = entry.unixMode != 0 ? entry.unixMode : 0666;
     OutputFile file;
     std::string reason;
-    if (!file.create(folder, path.name, replacing, entry.unixMode != 0 ? entry.unixMode : 0666, reason)) {
+    // Most entries are new files; creating exclusively tells whether one is there.
+    OutputFile::Opened opened = file.createNew(folder, path.name, mode, reason);
+    if (opened == OutputFile::Opened::Exists) {
+        const Existing existing = decideExisting(entry, folder, path);
+        if (existing == Existing::Keep || existing == Existing::Stop)
+            return;
+        opened = file.createReplacement(folder, path.name, mode, reason);
+    }
+    if (opened != OutputFile::Opened::Ok) {
         writeFailed(shown, file.lastError(), reason);
         return;
     }
-    bool written;
-    if (convertsLineEnds(entry)) {
-        std::vector<uint8_t> converted;
-        LineEndings().convert(job.data.data(), job.data.size, converted);
-        written = file.write(converted.data(), converted.size());
+    if (m_options->MessageLevel > 0)
+        m_channel.print((entry.method == 0 ? " extracting: " : "  inflating: ") + shown);
+
+    bool decoded;
+    if (const std::shared_ptr<InflateJob> &job = m_jobs[position]) {
+        m_pool->waitFor(*job);
+        decoded = job->result == DecodeResult::Ok;
+        if (decoded)
+            decoded = writeDecoded(entry, file, job->data, shown);
+        else
+            reportFailure(entry.name, job->result, job->error);
     } else {
-        written = file.write(job.data.data(), job.data.size);
+        decoded = decodeStreamed(entry, &file, shown);
     }
-    if (!written) {
+    if (!decoded) {
         file.discard();
-        writeFailed(shown, file.lastError(), std::strerror(file.lastError()));
         return;
     }
     if (!file.commit(entry.modified, reason))
         writeFailed(shown, file.lastError(), reason);
 }
 
-void ExtractionRun::decodeStreamed(const EngineEntry &entry, int folder, const OutputPath *path, bool replacing)
+bool ExtractionRun::writeDecoded(const EngineEntry &entry, OutputFile &file, const ByteBuffer &data,
+                                 const std::string &shown)
+{
+    bool written;
+    if (convertsLineEnds(entry)) {
+        std::vector<uint8_t> converted;
+        LineEndings().convert(data.data(), data.size, converted);
+        written = file.write(converted.data(), converted.size());
+    } else {
+        written = file.write(data.data(), data.size);
+    }
+    if (!written)
+        writeFailed(shown, file.lastError(), std::strerror(file.lastError()));
+    return written;
+}
+
+bool ExtractionRun::decodeStreamed(const EngineEntry &entry, OutputFile *file, const std::string &shown)
 {
     std::string password = m_lastPassword;
     int asked = 0;
-    for (;;) {
+    for (int attempt = 0;; ++attempt) {
         if (entry.isEncrypted() && password.empty()) {
             if (asked >= m_limits.passwordAttempts
                 || !m_channel.askPassword(m_archivePath, entry.name, password)) {
                 m_channel.print("skipped: " + entry.name
                                 + (asked > 0 ? ": incorrect password or damaged data" : ": no password given"));
                 raise(UNZIP_BAD_PASSWORD);
-                return;
+                return false;
             }
             ++asked;
         }
@@ -402,79 +413,65 @@ void ExtractionRun::decodeStreamed(const EngineEntry &entry, int folder, const O
             if (!entry.isEncrypted()) {
                 m_channel.print("error: " + entry.name + ": " + reason);
                 raise(UNZIP_ERROR);
-                return;
+                return false;
             }
             password.clear();
             continue;
         case ArchiveReader::StreamResult::Unsupported:
             m_channel.print("skipped: " + entry.name + ": " + reason);
             raise(UNZIP_ERROR);
-            return;
+            return false;
         case ArchiveReader::StreamResult::Failed:
             m_channel.print("error: " + entry.name + ": " + reason);
             raise(UNZIP_ERROR);
-            return;
+            return false;
         }
 
-        const DecodeResult result = decodeOnce(entry, stream, folder, path, replacing, reason);
+        // What an earlier attempt wrote goes.
+        if (file && attempt > 0 && !file->rewind()) {
+            writeFailed(shown, file->lastError(), std::strerror(file->lastError()));
+            return false;
+        }
+        const DecodeResult result = decodeOnce(entry, stream, file, reason);
         if (result == DecodeResult::Ok) {
             if (entry.isEncrypted())
                 m_lastPassword = password;
-            if (!path && m_options->MessageLevel > 0)
+            if (!file && m_options->MessageLevel > 0)
                 m_channel.print("    testing: " + entry.name + "   OK");
-            return;
+            return true;
         }
         if (entry.isEncrypted() && isDataFailure(result)) {
             password.clear();
             continue;
         }
         if (result == DecodeResult::WriteError)
-            return; // reported where it happened
-        reportFailure(entry.name, result, reason);
-        return;
+            writeFailed(shown, file->lastError(), std::strerror(file->lastError()));
+        else
+            reportFailure(entry.name, result, reason);
+        return false;
     }
 }
 
-DecodeResult ExtractionRun::decodeOnce(const EngineEntry &entry, EntryStream &stream, int folder,
-                                       const OutputPath *path, bool replacing, std::string &reason)
+DecodeResult ExtractionRun::decodeOnce(const EngineEntry &entry, EntryStream &stream, OutputFile *file,
+                                       std::string &reason)
 {
-    OutputFile file;
-    const std::string shown = path ? m_output->pathOf(path->text()) : entry.name;
-    if (path && !file.create(folder, path->name, replacing, entry.unixMode != 0 ? entry.unixMode : 0666, reason)) {
-        writeFailed(shown, file.lastError(), reason);
-        return DecodeResult::WriteError;
-    }
-    const bool convert = path && convertsLineEnds(entry);
+    const bool convert = file && convertsLineEnds(entry);
     LineEndings lineEnds;
     std::vector<uint8_t> converted;
     StreamDecoder decoder(ArchiveReader::decodesItself(entry) && entry.method != 0, entry.size, entry.crc,
                           entry.crcKnown);
-    const DecodeResult result = decoder.run(
+    return decoder.run(
         stream,
         [&](const uint8_t *data, size_t size) {
-            if (!path)
+            if (!file)
                 return true;
             if (!convert)
-                return file.write(data, size);
+                return file->write(data, size);
             converted.clear();
             lineEnds.convert(data, size, converted);
-            return file.write(converted.data(), converted.size());
+            return file->write(converted.data(), converted.size());
         },
         reason);
-    if (result == DecodeResult::WriteError) {
-        file.discard();
-        writeFailed(shown, file.lastError(), std::strerror(file.lastError()));
-        return result;
-    }
-    if (result != DecodeResult::Ok) {
-        file.discard();
-        return result;
-    }
-    if (path && !file.commit(entry.modified, reason)) {
-        writeFailed(shown, file.lastError(), reason);
-        return DecodeResult::WriteError;
-    }
-    return DecodeResult::Ok;
 }
 
 void ExtractionRun::reportFailure(const std::string &name, DecodeResult result, const std::string &detail)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArchiveReader.h"
+#include "BufferPool.h"
 #include "CallbackChannel.h"
 #include "DecodeResult.h"
 #include "EngineInterface.h"
@@ -15,6 +16,7 @@
 namespace UnzipEngine {
 
 class InflatePool;
+class OutputFile;
 class OutputFolder;
 struct InflateJob;
 struct OutputPath;
@@ -23,7 +25,7 @@ struct OutputPath;
 struct EngineLimits
 {
     uint64_t inMemoryEntrySize = 32ull << 20; // larger entries are decoded piece by piece
-    uint64_t bytesAhead = 96ull << 20;        // packed plus decoded bytes held ahead
+    uint64_t bytesAhead = 16ull << 20;        // packed plus decoded bytes held ahead
     size_t entriesAhead = 128;
     unsigned workers = 0;                     // 0: one per processor, at most four
     int passwordAttempts = 3;                 // answers asked per encrypted entry
@@ -55,13 +57,12 @@ private:
     void test(size_t position, const EngineEntry &entry);
     void extractFile(size_t position, const EngineEntry &entry, const OutputPath &path, int folder);
     Existing decideExisting(const EngineEntry &entry, int folder, const OutputPath &path);
-    void writeDecoded(const EngineEntry &entry, int folder, const OutputPath &path, bool replacing,
-                      InflateJob &job);
-    // Decodes through libzip piece by piece (asking for passwords where needed);
-    // into the file when folder is not -1, else only checking.
-    void decodeStreamed(const EngineEntry &entry, int folder, const OutputPath *path, bool replacing);
-    DecodeResult decodeOnce(const EngineEntry &entry, EntryStream &stream, int folder, const OutputPath *path,
-                            bool replacing, std::string &reason);
+    // Each reports its own failures; false when the entry failed.
+    bool writeDecoded(const EngineEntry &entry, OutputFile &file, const ByteBuffer &data, const std::string &shown);
+    // Decodes through libzip piece by piece, asking for passwords where needed;
+    // into the file, or only checking without one.
+    bool decodeStreamed(const EngineEntry &entry, OutputFile *file, const std::string &shown);
+    DecodeResult decodeOnce(const EngineEntry &entry, EntryStream &stream, OutputFile *file, std::string &reason);
     void reportFailure(const std::string &name, DecodeResult result, const std::string &detail);
     void writeFailed(const std::string &path, int error, const std::string &reason);
     void raise(int32_t status);
@@ -79,6 +80,7 @@ private:
     std::optional<NameSelection> m_selection;
     ArchiveReader m_reader;
     std::unique_ptr<OutputFolder> m_output;
+    BufferPool m_buffers;
     std::unique_ptr<InflatePool> m_pool;
     std::vector<size_t> m_selected;                 // entry indexes, archive order
     std::vector<std::shared_ptr<InflateJob>> m_jobs; // by position in m_selected

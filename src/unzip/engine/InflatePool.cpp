@@ -3,12 +3,14 @@
 #include "BlockDecoder.h"
 
 #include <algorithm>
+#include <bit>
 #include <new>
 
 namespace UnzipEngine {
 
-InflatePool::InflatePool(unsigned workers, ReaderFactory openReader)
+InflatePool::InflatePool(unsigned workers, ReaderFactory openReader, BufferPool &buffers)
     : m_openReader(std::move(openReader))
+    , m_buffers(buffers)
 {
     const unsigned count = std::max(1u, workers);
     m_threads.reserve(count);
@@ -42,10 +44,11 @@ void InflatePool::submit(const std::shared_ptr<InflateJob> &job)
     m_queued.notify_one();
 }
 
-void InflatePool::waitFor(const InflateJob &job)
+void InflatePool::waitFor(InflateJob &job)
 {
     std::unique_lock<std::mutex> guard(m_lock);
     m_finished.wait(guard, [&job] { return job.done; });
+    job.collected = true;
 }
 
 void InflatePool::work()
@@ -94,16 +97,20 @@ void InflatePool::run(InflateJob &job, PackedDataReader *reader, const std::stri
             job.result = job.packedSize > job.size ? DecodeResult::TooLong : DecodeResult::TooShort;
             return;
         }
+        job.data = m_buffers.take(job.size);
         if (!reader->read(job.index, job.packedSize, job.data, job.error)) {
             job.result = DecodeResult::ReadError;
             return;
         }
     } else {
+        if (packed.capacity < job.packedSize)
+            packed = ByteBuffer::allocate(std::bit_ceil(std::max<size_t>(job.packedSize, 65536)));
+        packed.size = job.packedSize;
         if (!reader->read(job.index, job.packedSize, packed, job.error)) {
             job.result = DecodeResult::ReadError;
             return;
         }
-        job.result = BlockDecoder::inflate(packed, job.size, job.data);
+        job.result = BlockDecoder::inflate(packed, job.size, m_buffers, job.data);
         if (job.result != DecodeResult::Ok)
             return;
     }

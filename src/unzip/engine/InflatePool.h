@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BufferPool.h"
 #include "ByteBuffer.h"
 #include "DecodeResult.h"
 #include "PackedDataReader.h"
@@ -30,7 +31,8 @@ struct InflateJob
     ByteBuffer data;
     DecodeResult result = DecodeResult::Ok;
     std::string error; // detail of a failed read
-    bool done = false; // guarded by the pool's lock
+    bool done = false;      // guarded by the pool's lock
+    bool collected = false; // the calling thread has waited for it
 };
 
 // Worker threads that read and decode entries ahead of the calling thread,
@@ -41,23 +43,25 @@ public:
     // Opens a worker's own reader of the archive; null with a reason on failure.
     using ReaderFactory = std::function<std::unique_ptr<PackedDataReader>(std::string &error)>;
 
-    InflatePool(unsigned workers, ReaderFactory openReader);
+    InflatePool(unsigned workers, ReaderFactory openReader, BufferPool &buffers);
     InflatePool(const InflatePool &) = delete;
     InflatePool &operator=(const InflatePool &) = delete;
     // Lets the jobs in hand finish; queued jobs are dropped.
     ~InflatePool();
 
     void submit(const std::shared_ptr<InflateJob> &job);
-    void waitFor(const InflateJob &job);
+    // Waits until the job is done; its outcome may then be read.
+    void waitFor(InflateJob &job);
 
     // One worker per processor, at most four.
     static unsigned defaultWorkers();
 
 private:
     void work();
-    static void run(InflateJob &job, PackedDataReader *reader, const std::string &openError, ByteBuffer &packed);
+    void run(InflateJob &job, PackedDataReader *reader, const std::string &openError, ByteBuffer &packed);
 
     ReaderFactory m_openReader;
+    BufferPool &m_buffers;
     std::mutex m_lock;
     std::condition_variable m_queued;
     std::condition_variable m_finished;

@@ -38,23 +38,47 @@ OutputFile::~OutputFile()
     discard();
 }
 
-bool OutputFile::create(int folder, const std::string &name, bool replacing, mode_t mode, std::string &reason)
+OutputFile::Opened OutputFile::createNew(int folder, const std::string &name, mode_t mode, std::string &reason)
 {
     m_folder = folder;
     m_name = name;
-    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    m_fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (m_fd >= 0) {
+        m_writtenName = name;
+        return Opened::Ok;
+    }
+    m_lastError = errno;
+    reason = std::strerror(m_lastError);
+    return m_lastError == EEXIST ? Opened::Exists : Opened::Failed;
+}
+
+OutputFile::Opened OutputFile::createReplacement(int folder, const std::string &name, mode_t mode,
+                                                 std::string &reason)
+{
+    m_folder = folder;
+    m_name = name;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        m_writtenName = replacing ? temporaryName() : name;
-        m_fd = ::openat(folder, m_writtenName.c_str(), flags, mode);
-        if (m_fd >= 0)
-            return true;
-        if (!replacing || errno != EEXIST)
+        const std::string temporary = temporaryName();
+        m_fd = ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (m_fd >= 0) {
+            m_writtenName = temporary;
+            return Opened::Ok;
+        }
+        if (errno != EEXIST)
             break;
     }
     m_lastError = errno;
     reason = std::strerror(m_lastError);
-    m_writtenName.clear();
-    return false;
+    return Opened::Failed;
+}
+
+bool OutputFile::rewind()
+{
+    if (::ftruncate(m_fd, 0) != 0 || ::lseek(m_fd, 0, SEEK_SET) != 0) {
+        m_lastError = errno;
+        return false;
+    }
+    return true;
 }
 
 bool OutputFile::write(const uint8_t *data, size_t size)

@@ -26,8 +26,15 @@ public:
     OutputFile &operator=(const OutputFile &) = delete;
     ~OutputFile();
 
-    bool create(int folder, const std::string &name, bool replacing, mode_t mode, std::string &reason);
+    enum class Opened { Ok, Exists, Failed };
+
+    // A new file under its own name; Exists when something stands there.
+    Opened createNew(int folder, const std::string &name, mode_t mode, std::string &reason);
+    // A temporary file that replaces the name on commit.
+    Opened createReplacement(int folder, const std::string &name, mode_t mode, std::string &reason);
     bool write(const uint8_t *data, size_t size);
+    // Empties the file, to write it again.
+    bool rewind();
     bool commit(time_t modified, std::string &reason);
     // Removes what was written.
     void discard();

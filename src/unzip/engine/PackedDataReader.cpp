@@ -65,9 +65,6 @@ bool PackedDataReader::read(uint64_t index, uint64_t packedSize, ByteBuffer &pac
         error = zip_strerror(m_archive);
         return false;
     }
-    if (packed.capacity < packedSize)
-        packed = ByteBuffer::allocate(packedSize);
-    packed.size = packedSize;
     uint64_t done = 0;
     bool complete = true;
     while (done < packedSize) {

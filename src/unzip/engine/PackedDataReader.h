@@ -28,7 +28,7 @@ public:
     PackedDataReader &operator=(const PackedDataReader &) = delete;
     ~PackedDataReader();
 
-    // Fills packed with exactly packedSize bytes, reusing its memory when large enough.
+    // Fills packed with exactly packedSize bytes; packed must hold that many.
     bool read(uint64_t index, uint64_t packedSize, ByteBuffer &packed, std::string &error);
 
 private:

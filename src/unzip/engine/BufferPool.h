@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ByteBuffer.h"
+
+#include <cstddef>
+#include <map>
+#include <mutex>
+
+namespace UnzipEngine {
+
+// Keeps the blocks that decoded entries were held in, so the next entries reuse
+// memory that is already mapped instead of faulting in fresh pages (the
+// allocator hands freed memory back to the system all the time). Shared by the
+// workers and the calling thread.
+class BufferPool
+{
+public:
+    explicit BufferPool(size_t bytesKept);
+
+    // A block of at least size bytes; its size is set to size.
+    ByteBuffer take(size_t size);
+    void give(ByteBuffer buffer);
+
+private:
+    // Blocks are whole powers of two of at least a page, so freed blocks fit later entries.
+    static constexpr size_t SmallestBlock = 4096;
+
+    std::mutex m_lock;
+    std::multimap<size_t, ByteBuffer> m_free; // by capacity
+    size_t m_bytesKept;
+    size_t m_bytesFree = 0;
+};
+
+} // namespace UnzipEngine
