@@ -1,18 +1,22 @@
 #include "Form1.h"
 
+#include "AddFilesCommand.h"
 #include "ApplicationIcon.h"
 #include "ApplicationTitle.h"
 #include "ApplySkin.h"
 #include "BatchConversion.h"
+#include "ClearListCommand.h"
 #include "CursorFile.h"
 #include "DefaultOutputFolder.h"
 #include "ErrorReport.h"
 #include "Failure.h"
 #include "FileUtilities.h"
+#include "FolderScanCommand.h"
 #include "InputListView.h"
 #include "Platform.h"
 #include "PreinstalledRuntime.h"
 #include "ProgramEnd.h"
+#include "SampleFiles.h"
 #include "SettingsStore.h"
 #include "StepTrap.h"
 #include "TextProgressBar.h"
@@ -62,6 +66,7 @@ Form1::Form1(Prompts &prompts, SettingsStore &settings, WindowEnvironment enviro
                                                 m_environment.programFolder);
     setUpPointerScheme();
     wireOutputDestination();
+    wireListCommands();
     connectCommand(m_controls.PushButton2, [this] { m_batch->PushButton2_Click(); });
 }
 
@@ -164,6 +169,25 @@ void Form1::wireOutputDestination()
     connect(m_controls.Text1, &QLineEdit::textChanged, this,
             [this] { runUntrapped([this] { m_output->Text1_Change(); }); });
     connectCommand(m_controls.PushButton9, [this] { m_output->PushButton9_Click(); });
+}
+
+void Form1::wireListCommands()
+{
+    InputListView &list = *m_controls.ListView1;
+    list.setBusyPointer(m_pointer);
+    list.setPrompts(&m_prompts);
+    list.setDragCursorFile(m_environment.programFolder + QStringLiteral("/drag.ico"));
+
+    m_addFiles = std::make_unique<AddFilesCommand>(list, m_prompts);
+    m_folderScan = std::make_unique<FolderScanCommand>(list, m_prompts, m_settings, *m_pointer);
+    m_clearList = std::make_unique<ClearListCommand>(list, m_prompts, *m_pointer);
+    m_samples = std::make_unique<SampleFiles>(m_settings, m_prompts, m_environment.programFolder);
+    m_recordSampleSnapshot = [this] { m_samples->RecordSampleSnapshot(); };
+
+    connectCommand(m_controls.PushButton1, [this] { m_addFiles->PushButton1_Click(); });
+    connectCommand(m_controls.PushButton4, [this] { m_folderScan->PushButton4_Click(); });
+    connectCommand(m_controls.PushButton6, [this] { m_clearList->PushButton6_Click(); });
+    connectCommand(m_controls.PushButton7, [this] { m_samples->PushButton7_Click(*m_controls.ListView1); });
 }
 
 void Form1::setUpPointerScheme()

@@ -10,12 +10,16 @@
 #include <functional>
 #include <memory>
 
+class AddFilesCommand;
 class BatchConversion;
+class ClearListCommand;
 class ConversionRuntime;
+class FolderScanCommand;
 class InputListView;
 class Prompts;
 class ProgressDisplay;
 class QAbstractButton;
+class SampleFiles;
 class SettingsStore;
 class WindowPointer;
 
@@ -58,6 +62,7 @@ protected:
 private:
     void Form_Unload();
     void wireOutputDestination();
+    void wireListCommands();
     void setUpPointerScheme();
     // Handlers without a trap: a store failure is told once, and the window stays usable.
     void runUntrapped(const std::function<void()> &handler);
@@ -70,6 +75,10 @@ private:
     std::unique_ptr<OutputDestination> m_output;
     std::unique_ptr<ConversionRuntime> m_ownRuntime;
     std::unique_ptr<BatchConversion> m_batch;
+    std::unique_ptr<AddFilesCommand> m_addFiles;
+    std::unique_ptr<FolderScanCommand> m_folderScan;
+    std::unique_ptr<ClearListCommand> m_clearList;
+    std::unique_ptr<SampleFiles> m_samples;
     SettingsFailureNotice m_settingsNotice;
     std::function<void()> m_recordSampleSnapshot;
     QString m_applicationTitle;

@@ -1,8 +1,11 @@
 #include "Form1.h"
 #include "IniSettingsStore.h"
+#include "InputListView.h"
+#include "ListDropHandler.h"
 #include "QtPrompts.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 int main(int argc, char *argv[])
 {
@@ -16,5 +19,13 @@ int main(int argc, char *argv[])
     prompts.setOwner(&window);
     window.Form_Load();
     window.showCentred();
+
+    // Files the desktop hands over ("Open with Quorvane") join the list as if dropped.
+    QStringList opened;
+    for (const QString &argument : QCoreApplication::arguments().mid(1))
+        opened.append(QFileInfo(argument).absoluteFilePath());
+    if (!opened.isEmpty())
+        ListDropHandler(window.list(), prompts).DropPaths(opened);
+
     return app.exec();
 }
