@@ -1,0 +1,132 @@
+#include "Form1.h"
+#include "IniSettingsStore.h"
+#include "InputListView.h"
+#include "PreinstalledRuntime.h"
+#include "ScriptedPrompts.h"
+#include "TestTree.h"
+#include "WindowPointer.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+// The list and sample commands reached through the window's own buttons.
+class TestForm1Commands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void addFilesButtonAppendsChosenFiles();
+    void folderButtonScansChosenFolder();
+    void clearButtonClearsUnlessBusy();
+    void firstStartRecordsSamplesAndButtonLoadsThem();
+
+private:
+    Form1 &start();
+    void click(const char *button);
+
+    std::unique_ptr<TestTree> m_tree;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<IniSettingsStore> m_store;
+    std::unique_ptr<PreinstalledRuntime> m_runtime;
+    std::unique_ptr<Form1> m_form;
+};
+
+void TestForm1Commands::init()
+{
+    QFile::remove(IniSettingsStore().fileName());
+    m_tree = std::make_unique<TestTree>();
+    m_tree->makeFolder(QStringLiteral("program"));
+    m_prompts = std::make_unique<ScriptedPrompts>();
+    m_store = std::make_unique<IniSettingsStore>();
+    m_runtime = std::make_unique<PreinstalledRuntime>(m_tree->path(QStringLiteral("runtime")));
+}
+
+void TestForm1Commands::cleanup()
+{
+    m_form.reset();
+}
+
+Form1 &TestForm1Commands::start()
+{
+    WindowEnvironment environment;
+    environment.programFolder = m_tree->path(QStringLiteral("program"));
+    environment.desktopFolder = [] { return QStringLiteral("/home/tester/Desktop"); };
+    environment.endProgram = [] {};
+    environment.runtime = m_runtime.get();
+    m_form = std::make_unique<Form1>(*m_prompts, *m_store, environment);
+    m_form->Form_Load();
+    return *m_form;
+}
+
+void TestForm1Commands::click(const char *button)
+{
+    QPushButton *pushButton = m_form->findChild<QPushButton *>(QString::fromLatin1(button));
+    QVERIFY(pushButton);
+    QTest::mouseClick(pushButton, Qt::LeftButton);
+}
+
+void TestForm1Commands::addFilesButtonAppendsChosenFiles()
+{
+    Form1 &form = start();
+    m_prompts->fileAnswers.append({QStringLiteral("/books/a.epub"), QStringLiteral("/books/b.epub")});
+    click("PushButton1");
+    QCOMPARE(form.list().Count(), 2);
+    QCOMPARE(form.list().ItemText(2), QStringLiteral("/books/b.epub"));
+    QCOMPARE(m_prompts->asked.last().title, QStringLiteral("Add File(s) - Hold Ctrl to select multiple files"));
+}
+
+void TestForm1Commands::folderButtonScansChosenFolder()
+{
+    const QString top = m_tree->writeFile(QStringLiteral("shelf/one.epub"));
+    m_tree->writeFile(QStringLiteral("shelf/deeper/two.EPUB"));
+    m_tree->writeFile(QStringLiteral("shelf/notes.txt"));
+    Form1 &form = start();
+    m_prompts->textAnswers.append(QStringLiteral("epub"));
+    m_prompts->folderAnswers.append(m_tree->path(QStringLiteral("shelf")));
+    click("PushButton4");
+    QCOMPARE(form.list().Count(), 2);
+    QCOMPARE(form.list().ItemText(1), top);
+    QCOMPARE(form.list().ItemText(2), m_tree->path(QStringLiteral("shelf/deeper/two.EPUB")));
+    QVERIFY(!form.pointer().isBusy());
+    QCOMPARE(m_store->ReadSetting(QStringLiteral("LastFolder"), QString()), m_tree->path(QStringLiteral("shelf")));
+}
+
+void TestForm1Commands::clearButtonClearsUnlessBusy()
+{
+    Form1 &form = start();
+    form.list().Append(QStringLiteral("/a.epub"));
+    form.pointer().setBusy(true);
+    click("PushButton6");
+    QCOMPARE(form.list().Count(), 1);
+    form.pointer().setBusy(false);
+    click("PushButton6");
+    QCOMPARE(form.list().Count(), 0);
+}
+
+void TestForm1Commands::firstStartRecordsSamplesAndButtonLoadsThem()
+{
+    const QString sample = m_tree->writeFile(QStringLiteral("program/Samples/Tale.epub"));
+    Form1 &form = start();
+    QVERIFY(!m_store->ReadSetting(QStringLiteral("Snapshot"), QString()).isEmpty());
+
+    m_prompts->yesNoAnswers = {true, false};
+    click("PushButton7");
+    click("PushButton7");
+    QCOMPARE(form.list().Count(), 1);
+    QCOMPARE(form.list().ItemText(1), sample);
+    int questions = 0;
+    int opened = 0;
+    for (const ScriptedPrompts::Asked &asked : m_prompts->asked) {
+        questions += asked.kind == QLatin1String("question");
+        opened += asked.kind == QLatin1String("open");
+    }
+    QCOMPARE(questions, 2);
+    QCOMPARE(opened, 1);
+}
+
+QTEST_MAIN(TestForm1Commands)
+#include "tst_form1commands.moc"
