@@ -878,6 +878,7 @@ void TestUnzipEngine::unsafeNames_data()
     QTest::newRow("parent inside a path") << QByteArray("a/../../outside/evil.txt") << false;
     QTest::newRow("parent at the end") << QByteArray("a/..") << false;
     QTest::newRow("absolute path") << QByteArray() << true;
+    QTest::newRow("a file named by dots only") << QByteArray("./.") << false;
 }
 
 void TestUnzipEngine::unsafeNames()

@@ -1,10 +1,11 @@
 #include "ExtractionRun.h"
 
-#include "InflatePool.h"
+#include "DecodeAhead.h"
 #include "LineEndings.h"
 #include "OutputFile.h"
 #include "OutputFolder.h"
 #include "OutputPath.h"
+#include "OverwriteRule.h"
 #include "StreamDecoder.h"
 
 #include <algorithm>
@@ -40,7 +41,6 @@ ExtractionRun::ExtractionRun(int32_t inclusionCount, NameList *inclusion, int32_
     , m_options(options)
     , m_channel(callbacks)
     , m_limits(limits)
-    , m_buffers(limits.bytesAhead)
 {
 }
 
@@ -140,74 +140,29 @@ void ExtractionRun::extractOrTest()
     const bool testing = m_options->TestZip != 0;
     if (!testing)
         m_output = std::make_unique<OutputFolder>(m_options->ExtractFolder ? m_options->ExtractFolder : "");
+    m_overwrite = std::make_unique<OverwriteRule>(*m_options, m_channel);
     if (m_options->MessageLevel > 0)
         m_channel.print("Archive:  " + m_archivePath);
 
-    const std::vector<EngineEntry> &entries = m_reader.entries();
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (m_selection->takes(entries[i].name))
-            m_selected.push_back(i);
+    for (const EngineEntry &entry : m_reader.entries()) {
+        if (m_selection->takes(entry.name))
+            m_selected.push_back(&entry);
     }
-    m_jobs.resize(m_selected.size());
+    m_ahead = std::make_unique<DecodeAhead>(
+        m_reader, m_selected,
+        DecodeAhead::Limits {m_limits.bytesAhead, m_limits.entriesAhead, m_limits.workers},
+        [this](const EngineEntry &entry) { return decodesInMemory(entry); });
     for (size_t position = 0; position < m_selected.size() && !m_stop; ++position) {
-        decodeAhead(position);
+        m_ahead->fillFrom(position);
         handle(position);
-        release(position);
+        m_ahead->release(position);
     }
-    m_jobs.clear();
-    m_pool.reset();
-}
-
-// Reads the packed data of the next entries and hands them to the workers,
-// within the limits on what may be held ahead.
-void ExtractionRun::decodeAhead(size_t position)
-{
-    m_nextAhead = std::max(m_nextAhead, position);
-    while (m_nextAhead < m_selected.size() && m_nextAhead < position + m_limits.entriesAhead) {
-        const EngineEntry &entry = m_reader.entries()[m_selected[m_nextAhead]];
-        if (!decodesInMemory(entry)) {
-            ++m_nextAhead;
-            continue;
-        }
-        const uint64_t cost = entry.size + entry.packedSize;
-        if (m_entriesAhead > 0 && m_bytesAhead + cost > m_limits.bytesAhead)
-            break;
-        auto job = std::make_shared<InflateJob>();
-        job->index = entry.index;
-        job->packedSize = entry.packedSize;
-        job->method = entry.method;
-        job->size = entry.size;
-        job->crc = entry.crc;
-        job->checkCrc = entry.crcKnown;
-        if (!m_pool) {
-            m_pool = std::make_unique<InflatePool>(
-                m_limits.workers != 0 ? m_limits.workers : InflatePool::defaultWorkers(),
-                [this](std::string &error) { return m_reader.openPackedReader(error); }, m_buffers);
-        }
-        m_pool->submit(job);
-        m_jobs[m_nextAhead] = std::move(job);
-        m_bytesAhead += cost;
-        ++m_entriesAhead;
-        ++m_nextAhead;
-    }
-}
-
-void ExtractionRun::release(size_t position)
-{
-    if (!m_jobs[position])
-        return;
-    const EngineEntry &entry = m_reader.entries()[m_selected[position]];
-    m_bytesAhead -= entry.size + entry.packedSize;
-    --m_entriesAhead;
-    // Only a job waited for is surely finished with its block.
-    if (m_jobs[position]->collected)
-        m_buffers.give(std::move(m_jobs[position]->data));
-    m_jobs[position].reset();
+    m_ahead.reset();
 }
 
 void ExtractionRun::handle(size_t position)
 {
-    const EngineEntry &entry = m_reader.entries()[m_selected[position]];
+    const EngineEntry &entry = *m_selected[position];
     const bool testing = m_options->TestZip != 0;
     OutputPath path;
     const OutputPath::Verdict verdict = OutputPath::fromEntryName(
@@ -226,8 +181,8 @@ void ExtractionRun::handle(size_t position)
         test(position, entry);
         return;
     }
-    if (verdict == OutputPath::Verdict::Empty)
-        return; // "./" and the like name nothing to write
+    if (verdict == OutputPath::Verdict::Empty && entry.isFolder)
+        return; // "./" and the like name nothing to create
     if (verdict != OutputPath::Verdict::Ok) {
         m_channel.print("refused: " + entry.name + ": " + OutputPath::describe(verdict));
         raise(UNZIP_WARNING);
@@ -267,8 +222,7 @@ void ExtractionRun::test(size_t position, const EngineEntry &entry)
 {
     if (entry.isFolder)
         return;
-    if (const std::shared_ptr<InflateJob> &job = m_jobs[position]) {
-        m_pool->waitFor(*job);
+    if (const InflateJob *job = m_ahead->finished(position)) {
         if (job->result != DecodeResult::Ok) {
             reportFailure(entry.name, job->result, job->error);
             return;
@@ -286,50 +240,27 @@ ExtractionRun::Existing ExtractionRun::decideExisting(const EngineEntry &entry, 
     time_t existingTime = 0;
     switch (OutputFile::inspect(folder, path.name, existingTime)) {
     case OutputFile::Target::Missing:
-        return Existing::Create;
+        return Existing::Replace; // gone meanwhile
     case OutputFile::Target::SymbolicLink:
         m_channel.print("refused: " + entry.name + ": a symbolic link stands at " + shown);
         raise(UNZIP_WARNING);
-        return Existing::Stop;
+        return Existing::Skip;
     case OutputFile::Target::Folder:
         m_channel.print("error: " + entry.name + ": a folder stands at " + shown);
         raise(UNZIP_ERROR);
-        return Existing::Stop;
+        return Existing::Skip;
     case OutputFile::Target::Unreadable:
         m_channel.print("error: " + entry.name + ": cannot inspect " + shown + ": " + std::strerror(errno));
         raise(UNZIP_ERROR);
-        return Existing::Stop;
+        return Existing::Skip;
     case OutputFile::Target::File:
         break;
     }
-
-    bool replace = false;
-    if (m_options->ExtractOnlyNewer != 0) {
-        // Archive times have two-second steps.
-        replace = entry.modified > existingTime + 1;
-    } else if (m_replaceAll || m_replaceNone) {
-        replace = m_replaceAll;
-    } else if (m_options->OverwriteExisting != 0) {
-        replace = true;
-    } else if (m_options->PromptToOverwrite != 0) {
-        switch (m_channel.askReplace(shown)) {
-        case UNZIP_REPLACE_YES:
-            replace = true;
-            break;
-        case UNZIP_REPLACE_ALL:
-            m_replaceAll = true;
-            replace = true;
-            break;
-        case UNZIP_REPLACE_NONE:
-            m_replaceNone = true;
-            break;
-        default:
-            break;
-        }
-    }
-    if (!replace && m_options->MessageLevel > 0)
+    if (m_overwrite->replaces(entry, existingTime, shown))
+        return Existing::Replace;
+    if (m_options->MessageLevel > 0)
         m_channel.print("       kept: " + shown);
-    return replace ? Existing::Replace : Existing::Keep;
+    return Existing::Skip;
 }
 
 void ExtractionRun::extractFile(size_t position, const EngineEntry &entry, const OutputPath &path, int folder)
@@ -341,8 +272,7 @@ void ExtractionRun::extractFile(size_t position, const EngineEntry &entry, const
     // Most entries are new files; creating exclusively tells whether one is there.
     OutputFile::Opened opened = file.createNew(folder, path.name, mode, reason);
     if (opened == OutputFile::Opened::Exists) {
-        const Existing existing = decideExisting(entry, folder, path);
-        if (existing == Existing::Keep || existing == Existing::Stop)
+        if (decideExisting(entry, folder, path) == Existing::Skip)
             return;
         opened = file.createReplacement(folder, path.name, mode, reason);
     }
@@ -354,8 +284,7 @@ void ExtractionRun::extractFile(size_t position, const EngineEntry &entry, const
         m_channel.print((entry.method == 0 ? " extracting: " : "  inflating: ") + shown);
 
     bool decoded;
-    if (const std::shared_ptr<InflateJob> &job = m_jobs[position]) {
-        m_pool->waitFor(*job);
+    if (const InflateJob *job = m_ahead->finished(position)) {
         decoded = job->result == DecodeResult::Ok;
         if (decoded)
             decoded = writeDecoded(entry, file, job->data, shown);

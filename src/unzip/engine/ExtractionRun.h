@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ArchiveReader.h"
-#include "BufferPool.h"
 #include "CallbackChannel.h"
 #include "DecodeResult.h"
 #include "EngineInterface.h"
@@ -15,10 +14,11 @@
 
 namespace UnzipEngine {
 
-class InflatePool;
+class DecodeAhead;
 class OutputFile;
 class OutputFolder;
-struct InflateJob;
+class OverwriteRule;
+struct ByteBuffer;
 struct OutputPath;
 
 // Bounds on the work done ahead of the calling thread.
@@ -45,13 +45,11 @@ public:
     int32_t run();
 
 private:
-    enum class Existing { Create, Replace, Keep, Stop };
+    enum class Existing { Replace, Skip };
 
     bool parametersValid() const;
     void list();
     void extractOrTest();
-    void decodeAhead(size_t position);
-    void release(size_t position);
     bool decodesInMemory(const EngineEntry &entry) const;
     void handle(size_t position);
     void test(size_t position, const EngineEntry &entry);
@@ -80,17 +78,11 @@ private:
     std::optional<NameSelection> m_selection;
     ArchiveReader m_reader;
     std::unique_ptr<OutputFolder> m_output;
-    BufferPool m_buffers;
-    std::unique_ptr<InflatePool> m_pool;
-    std::vector<size_t> m_selected;                 // entry indexes, archive order
-    std::vector<std::shared_ptr<InflateJob>> m_jobs; // by position in m_selected
-    size_t m_nextAhead = 0;
-    uint64_t m_bytesAhead = 0;
-    size_t m_entriesAhead = 0;
+    std::unique_ptr<OverwriteRule> m_overwrite;
+    std::vector<const EngineEntry *> m_selected; // archive order
+    std::unique_ptr<DecodeAhead> m_ahead;
 
     std::string m_lastPassword;
-    bool m_replaceAll = false;
-    bool m_replaceNone = false;
     bool m_stop = false;
     int32_t m_status = UNZIP_OK;
 };

@@ -73,7 +73,8 @@ void InflatePool::work()
         }
         try {
             run(*job, reader.get(), openError, packed);
-        } catch (const std::bad_alloc &) {
+        } catch (...) {
+            // Nothing but allocation fails here; a worker must not take the process down.
             job->result = DecodeResult::NoMemory;
         }
         {

@@ -1,0 +1,78 @@
+#include "DecodeAhead.h"
+
+#include <algorithm>
+
+namespace UnzipEngine {
+
+DecodeAhead::DecodeAhead(ArchiveReader &reader, std::vector<const EngineEntry *> entries, Limits limits,
+                         std::function<bool(const EngineEntry &)> decodes)
+    : m_reader(reader)
+    , m_entries(std::move(entries))
+    , m_limits(limits)
+    , m_decodes(std::move(decodes))
+    , m_buffers(limits.bytes)
+    , m_jobs(m_entries.size())
+{
+}
+
+DecodeAhead::~DecodeAhead()
+{
+    // The workers go first: they use the buffers.
+    m_pool.reset();
+}
+
+void DecodeAhead::fillFrom(size_t position)
+{
+    m_next = std::max(m_next, position);
+    while (m_next < m_entries.size() && m_next < position + m_limits.entries) {
+        const EngineEntry &entry = *m_entries[m_next];
+        if (!m_decodes(entry)) {
+            ++m_next;
+            continue;
+        }
+        // One entry may exceed the limit alone; it is then decoded by itself.
+        const uint64_t cost = entry.size + entry.packedSize;
+        if (m_count > 0 && m_bytes + cost > m_limits.bytes)
+            break;
+        auto job = std::make_shared<InflateJob>();
+        job->index = entry.index;
+        job->packedSize = entry.packedSize;
+        job->method = entry.method;
+        job->size = entry.size;
+        job->crc = entry.crc;
+        job->checkCrc = entry.crcKnown;
+        if (!m_pool) {
+            m_pool = std::make_unique<InflatePool>(
+                m_limits.workers != 0 ? m_limits.workers : InflatePool::defaultWorkers(),
+                [this](std::string &error) { return m_reader.openPackedReader(error); }, m_buffers);
+        }
+        m_pool->submit(job);
+        m_jobs[m_next] = std::move(job);
+        m_bytes += cost;
+        ++m_count;
+        ++m_next;
+    }
+}
+
+InflateJob *DecodeAhead::finished(size_t position)
+{
+    InflateJob *job = m_jobs[position].get();
+    if (job)
+        m_pool->waitFor(*job);
+    return job;
+}
+
+void DecodeAhead::release(size_t position)
+{
+    std::shared_ptr<InflateJob> &job = m_jobs[position];
+    if (!job)
+        return;
+    m_bytes -= job->size + job->packedSize;
+    --m_count;
+    // Only a job waited for is surely done with its block.
+    if (job->collected)
+        m_buffers.give(std::move(job->data));
+    job.reset();
+}
+
+} // namespace UnzipEngine
