@@ -14,12 +14,12 @@
 #include "FolderScanCommand.h"
 #include "InputListView.h"
 #include "Platform.h"
-#include "PreinstalledRuntime.h"
 #include "ProgramEnd.h"
 #include "SampleFiles.h"
 #include "SettingsStore.h"
 #include "StepTrap.h"
 #include "TextProgressBar.h"
+#include "UnpackedRuntime.h"
 #include "WindowPointer.h"
 
 #include <QCloseEvent>
@@ -58,7 +58,7 @@ Form1::Form1(Prompts &prompts, SettingsStore &settings, WindowEnvironment enviro
         m_settings, m_prompts);
     m_pointer = new WindowPointer(*this);
     if (!m_environment.runtime) {
-        m_ownRuntime = std::make_unique<PreinstalledRuntime>();
+        m_ownRuntime = std::make_unique<UnpackedRuntime>(m_environment.programFolder);
         m_environment.runtime = m_ownRuntime.get();
     }
     m_batch = std::make_unique<BatchConversion>(*m_controls.ListView1, *m_output, *m_controls.ProgressBar1,

@@ -15,7 +15,7 @@ struct WindowEnvironment {
     std::function<QString()> desktopFolder;
     // What closing the window does; empty function: the program ends (Form1::Form_Unload).
     std::function<void()> endProgram;
-    // Where Start Converting finds the first converter; null: the preinstalled
-    // runtime in its default place. Not owned.
+    // Where Start Converting finds the first converter; null: the runtime unpacked
+    // for each run from the archive in the program's folder. Not owned.
     ConversionRuntime *runtime = nullptr;
 };

@@ -1,32 +1,22 @@
 #include "PrivateTempFolder.h"
 #include "ProvisioningRig.h"
 #include "StandInConverter.h"
+#include "StandInRuntimeArchive.h"
 #include "TestTree.h"
 
 #include <QDirIterator>
-#include <QProcess>
 #include <QtTest>
 
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
-// Start Converting runs over the runtime unpacked from a small archive of our own:
-// its "ebook-convert" is a stand-in that copies a page from the unpacked toolkit
-// folder, so every result shows which copy of the runtime did the work.
+// Start Converting runs over the runtime unpacked from a small archive of our own,
+// whose stand-in converter copies a page from the unpacked toolkit folder, so every
+// result shows which copy of the runtime did the work.
 namespace {
 
 const uid_t OtherUser = 65534;
-
-bool zipFolder(const QString &folder, const QString &archive)
-{
-    QFile::remove(archive);
-    QProcess zip;
-    zip.setWorkingDirectory(folder);
-    zip.start(QStringLiteral("zip"), {QStringLiteral("-q"), QStringLiteral("-r"), QStringLiteral("-X"), archive,
-                                      QStringLiteral(".")});
-    return zip.waitForFinished(60000) && zip.exitStatus() == QProcess::NormalExit && zip.exitCode() == 0;
-}
 
 // Every file and folder below a folder with its size, mode and time, links not followed.
 QStringList snapshotOf(const QString &folder)
@@ -117,14 +107,7 @@ void TestUnpackedRuntime::cleanup()
 QString TestUnpackedRuntime::makeArchive(const QString &path, const QByteArray &page)
 {
     const QString stage = m_tree->makeFolder(QStringLiteral("stage-") + QFileInfo(path).fileName());
-    // Also notes what the private folder held while it ran.
-    StandInConverter::write(stage + QStringLiteral("/ebook-convert"),
-                            QStringLiteral("here=${0%/*}\ncat \"$here/toolkit/page.txt\" > \"$2\"\nls -A \"$here/..\" >> ")
-                                + StandInConverter::quoted(m_seen),
-                            m_log);
-    m_tree->writeFile(QFileInfo(stage).fileName() + QStringLiteral("/toolkit/page.txt"), page);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!zipFolder(stage, path))
+    if (!StandInRuntimeArchive::write(path, stage, page, m_log, m_seen))
         qFatal("zip failed for %s", qPrintable(path));
     return path;
 }
