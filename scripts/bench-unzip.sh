@@ -30,7 +30,8 @@ trap 'rm -rf "$work"' EXIT
 archive=$work/calibre.zip
 (cd "$work" && zip -r -q "$archive" /usr/lib/calibre /usr/share/calibre)
 files=$(zipinfo -1 "$archive" | grep -vc '/$' || true)
-echo "archive: $(du -m "$archive" | cut -f1) MB packed, $(zipinfo -t "$archive" | sed 's/,.*//') ($files files)"
+unpacked=$(zipinfo -t "$archive" | awk '{ printf "%d", $3 / 1000000 }')
+echo "archive: $(zipinfo -1 "$archive" | wc -l) entries, $files files, $unpacked MB unpacked, $(du -m "$archive" | cut -f1) MB packed"
 
 now() { date +%s.%N; }
 # Runs a command and prints its wall time in seconds.
@@ -41,14 +42,15 @@ timed() {
   end=$(now)
   awk -v a="$start" -v b="$end" 'BEGIN { printf "%.4f\n", b - a }'
 }
-fresh() { rm -rf "$work/out-$1"; mkdir -p "$work/out-$1"; }
+# Each tool starts with the previous outputs gone and nothing left to flush.
+fresh() { rm -rf "$work/out-$1"; mkdir -p "$work/out-$1"; sync; }
 
 declare -A times
 run_round() {
   fresh ours;   times[ours]+="$(timed "$bench" "$archive" "$work/out-ours/calibre" "$engine") "
   fresh unzip;  times[unzip]+="$(timed unzip -q "$archive" -d "$work/out-unzip") "
   fresh bsdtar; times[bsdtar]+="$(timed bsdtar -xf "$archive" -C "$work/out-bsdtar") "
-  rm -rf "$work/out-cp"; times[cp]+="$(timed cp -r "$work/out-unzip" "$work/out-cp") "
+  rm -rf "$work/out-cp"; sync; times[cp]+="$(timed cp -r "$work/out-unzip" "$work/out-cp") "
 }
 
 run_round # warms the caches; not counted

@@ -93,7 +93,7 @@ ArchiveReader::OpenResult ArchiveReader::open(const std::string &path, std::stri
     case ZipLayout::ReadResult::Ok:
         break;
     }
-    if (!m_layout.checkEntriesApart(m_fd, error))
+    if (!m_layout.locateEntries(m_fd, error))
         return OpenResult::Damaged;
 
     // libzip reads the same open file, from where the archive proper begins.
@@ -151,6 +151,7 @@ bool ArchiveReader::readEntries(std::string &error)
         entry.name = name;
         entry.size = stat.size;
         entry.packedSize = stat.comp_size;
+        entry.dataOffset = layout.dataStart;
         entry.crc = stat.crc;
         entry.crcKnown = (stat.valid & ZIP_STAT_CRC) != 0 && !(layout.aesVersion == 2 && stat.crc == 0);
         entry.method = stat.comp_method;
@@ -178,15 +179,20 @@ bool ArchiveReader::decodesItself(const EngineEntry &entry)
     return entry.method == MethodStored || entry.method == MethodDeflated;
 }
 
-std::unique_ptr<PackedDataReader> ArchiveReader::openPackedReader(std::string &error) const
+bool ArchiveReader::readPacked(const EngineEntry &entry, uint8_t *into, std::string &error) const
 {
-    // The open file itself, through /proc, so a file renamed over the archive
-    // meanwhile is never read; the archive's own path where /proc is missing.
-    const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
-    std::unique_ptr<PackedDataReader> reader = PackedDataReader::open(self, m_layout.prefix, m_device, m_inode, error);
-    if (!reader)
-        reader = PackedDataReader::open(m_path, m_layout.prefix, m_device, m_inode, error);
-    return reader;
+    uint64_t done = 0;
+    while (done < entry.packedSize) {
+        const ssize_t n = ::pread(m_fd, into + done, entry.packedSize - done, off_t(entry.dataOffset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            error = n < 0 ? std::strerror(errno) : "truncated archive";
+            return false;
+        }
+        done += uint64_t(n);
+    }
+    return true;
 }
 
 ArchiveReader::StreamResult ArchiveReader::openStream(const EngineEntry &entry, const char *password,

@@ -2,7 +2,6 @@
 
 #include "ByteBuffer.h"
 #include "EngineEntry.h"
-#include "PackedDataReader.h"
 #include "ZipLayout.h"
 
 #include <string>
@@ -61,8 +60,10 @@ public:
     // True for the methods the engine inflates itself.
     static bool decodesItself(const EngineEntry &entry);
 
-    // A reader of packed data with its own handle on the same file, for a worker thread.
-    std::unique_ptr<PackedDataReader> openPackedReader(std::string &error) const;
+    // Reads the packed bytes of an entry (stored, or compressed and not
+    // encrypted) straight from the file, where the layout check found them.
+    // Safe to call from several threads at once.
+    bool readPacked(const EngineEntry &entry, uint8_t *into, std::string &error) const;
 
     // Opens an entry's data: compressed for the methods the engine decodes
     // itself, decompressed by libzip for the others.

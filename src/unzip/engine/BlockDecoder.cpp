@@ -6,26 +6,19 @@
 
 namespace UnzipEngine {
 
-namespace {
-
-struct DecompressorDeleter
+BlockDecoder::BlockDecoder()
+    : m_decompressor(libdeflate_alloc_decompressor())
 {
-    void operator()(libdeflate_decompressor *decompressor) const { libdeflate_free_decompressor(decompressor); }
-};
-
-libdeflate_decompressor *threadDecompressor()
-{
-    thread_local std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> decompressor(
-        libdeflate_alloc_decompressor());
-    return decompressor.get();
 }
 
-} // namespace
+BlockDecoder::~BlockDecoder()
+{
+    libdeflate_free_decompressor(m_decompressor);
+}
 
 DecodeResult BlockDecoder::inflate(const ByteBuffer &packed, uint64_t declaredSize, BufferPool &pool, ByteBuffer &data)
 {
-    libdeflate_decompressor *decompressor = threadDecompressor();
-    if (!decompressor)
+    if (!m_decompressor)
         return DecodeResult::NoMemory;
     try {
         data = pool.take(declaredSize);
@@ -36,7 +29,7 @@ DecodeResult BlockDecoder::inflate(const ByteBuffer &packed, uint64_t declaredSi
     size_t consumed = 0;
     // The output buffer is exactly the declared size, so a longer stream cannot
     // write past it: it fails with "insufficient space".
-    switch (libdeflate_deflate_decompress_ex(decompressor, packed.data(), packed.size, data.data(), declaredSize,
+    switch (libdeflate_deflate_decompress_ex(m_decompressor, packed.data(), packed.size, data.data(), declaredSize,
                                              &consumed, &produced)) {
     case LIBDEFLATE_SUCCESS:
         return produced == declaredSize ? DecodeResult::Ok : DecodeResult::TooShort;

@@ -6,16 +6,25 @@
 
 #include <cstdint>
 
+struct libdeflate_decompressor;
+
 namespace UnzipEngine {
 
 // Decodes a whole deflated entry held in memory into exactly its declared
-// number of bytes, or an error. Uses one libdeflate decompressor per thread,
-// so workers may call it at once.
+// number of bytes, or an error. One decoder per thread.
 class BlockDecoder
 {
 public:
-    static DecodeResult inflate(const ByteBuffer &packed, uint64_t declaredSize, BufferPool &pool, ByteBuffer &data);
+    BlockDecoder();
+    BlockDecoder(const BlockDecoder &) = delete;
+    BlockDecoder &operator=(const BlockDecoder &) = delete;
+    ~BlockDecoder();
+
+    DecodeResult inflate(const ByteBuffer &packed, uint64_t declaredSize, BufferPool &pool, ByteBuffer &data);
     static bool crcMatches(const ByteBuffer &data, uint32_t crc);
+
+private:
+    libdeflate_decompressor *m_decompressor;
 };
 
 } // namespace UnzipEngine

@@ -24,6 +24,13 @@ DecodeAhead::~DecodeAhead()
 void DecodeAhead::fillFrom(size_t position)
 {
     m_next = std::max(m_next, position);
+    // Refilled in batches once half of what may be held ahead is used, so the
+    // workers are woken once per batch rather than once per entry.
+    const bool enoughEntries = m_next > position + m_limits.entries / 2;
+    const bool enoughBytes = m_next > position && m_bytes * 2 > m_limits.bytes;
+    if (enoughEntries || enoughBytes)
+        return;
+    std::vector<std::shared_ptr<InflateJob>> batch;
     while (m_next < m_entries.size() && m_next < position + m_limits.entries) {
         const EngineEntry &entry = *m_entries[m_next];
         if (!m_decodes(entry)) {
@@ -35,23 +42,19 @@ void DecodeAhead::fillFrom(size_t position)
         if (m_count > 0 && m_bytes + cost > m_limits.bytes)
             break;
         auto job = std::make_shared<InflateJob>();
-        job->index = entry.index;
-        job->packedSize = entry.packedSize;
-        job->method = entry.method;
-        job->size = entry.size;
-        job->crc = entry.crc;
-        job->checkCrc = entry.crcKnown;
+        job->entry = &entry;
         if (!m_pool) {
             m_pool = std::make_unique<InflatePool>(
-                m_limits.workers != 0 ? m_limits.workers : InflatePool::defaultWorkers(),
-                [this](std::string &error) { return m_reader.openPackedReader(error); }, m_buffers);
+                m_limits.workers != 0 ? m_limits.workers : InflatePool::defaultWorkers(), m_reader, m_buffers);
         }
-        m_pool->submit(job);
+        batch.push_back(job);
         m_jobs[m_next] = std::move(job);
         m_bytes += cost;
         ++m_count;
         ++m_next;
     }
+    if (m_pool)
+        m_pool->submit(batch);
 }
 
 InflateJob *DecodeAhead::finished(size_t position)
@@ -67,7 +70,7 @@ void DecodeAhead::release(size_t position)
     std::shared_ptr<InflateJob> &job = m_jobs[position];
     if (!job)
         return;
-    m_bytes -= job->size + job->packedSize;
+    m_bytes -= job->entry->size + job->entry->packedSize;
     --m_count;
     // Only a job waited for is surely done with its block.
     if (job->collected)

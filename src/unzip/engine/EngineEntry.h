@@ -13,6 +13,7 @@ struct EngineEntry
     std::string name;   // UTF-8, "/" separated, as stored
     uint64_t size = 0;
     uint64_t packedSize = 0;
+    uint64_t dataOffset = 0; // file position of the packed data
     uint32_t crc = 0;
     bool crcKnown = true;    // false where the format carries none (WinZip AE-2)
     uint16_t method = 0;     // compression method of the data

@@ -8,8 +8,8 @@
 
 namespace UnzipEngine {
 
-InflatePool::InflatePool(unsigned workers, ReaderFactory openReader, BufferPool &buffers)
-    : m_openReader(std::move(openReader))
+InflatePool::InflatePool(unsigned workers, const ArchiveReader &reader, BufferPool &buffers)
+    : m_reader(reader)
     , m_buffers(buffers)
 {
     const unsigned count = std::max(1u, workers);
@@ -35,32 +35,41 @@ unsigned InflatePool::defaultWorkers()
     return std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
 }
 
-void InflatePool::submit(const std::shared_ptr<InflateJob> &job)
+void InflatePool::submit(const std::vector<std::shared_ptr<InflateJob>> &jobs)
 {
+    if (jobs.empty())
+        return;
     {
         std::lock_guard<std::mutex> guard(m_lock);
-        m_queue.push_back(job);
+        m_queue.insert(m_queue.end(), jobs.begin(), jobs.end());
     }
-    m_queued.notify_one();
+    if (jobs.size() == 1)
+        m_queued.notify_one();
+    else
+        m_queued.notify_all();
 }
 
 void InflatePool::waitFor(InflateJob &job)
 {
     std::unique_lock<std::mutex> guard(m_lock);
+    // A job no worker has taken yet is done here rather than waited for.
+    const auto queued = std::find_if(m_queue.begin(), m_queue.end(),
+                                     [&job](const std::shared_ptr<InflateJob> &q) { return q.get() == &job; });
+    if (queued != m_queue.end()) {
+        const std::shared_ptr<InflateJob> mine = *queued;
+        m_queue.erase(queued);
+        guard.unlock();
+        runGuarded(job, m_callerTools);
+        guard.lock();
+        job.done = true;
+    }
     m_finished.wait(guard, [&job] { return job.done; });
     job.collected = true;
 }
 
 void InflatePool::work()
 {
-    std::string openError;
-    std::unique_ptr<PackedDataReader> reader;
-    try {
-        reader = m_openReader(openError);
-    } catch (const std::bad_alloc &) {
-        openError = "out of memory";
-    }
-    ByteBuffer packed; // reused from entry to entry
+    Tools tools;
     for (;;) {
         std::shared_ptr<InflateJob> job;
         {
@@ -71,12 +80,7 @@ void InflatePool::work()
             job = std::move(m_queue.front());
             m_queue.pop_front();
         }
-        try {
-            run(*job, reader.get(), openError, packed);
-        } catch (...) {
-            // Nothing but allocation fails here; a worker must not take the process down.
-            job->result = DecodeResult::NoMemory;
-        }
+        runGuarded(*job, tools);
         {
             std::lock_guard<std::mutex> guard(m_lock);
             job->done = true;
@@ -85,37 +89,44 @@ void InflatePool::work()
     }
 }
 
-void InflatePool::run(InflateJob &job, PackedDataReader *reader, const std::string &openError, ByteBuffer &packed)
+void InflatePool::runGuarded(InflateJob &job, Tools &tools)
 {
-    if (!reader) {
-        job.result = DecodeResult::ReadError;
-        job.error = openError;
-        return;
+    try {
+        run(job, tools);
+    } catch (...) {
+        // Nothing but allocation fails here; a worker must not take the process down.
+        job.result = DecodeResult::NoMemory;
     }
-    if (job.method == 0) {
+}
+
+void InflatePool::run(InflateJob &job, Tools &tools)
+{
+    ByteBuffer &packed = tools.packed;
+    const EngineEntry &entry = *job.entry;
+    if (entry.method == 0) {
         // Stored data is read straight into place.
-        if (job.packedSize != job.size) {
-            job.result = job.packedSize > job.size ? DecodeResult::TooLong : DecodeResult::TooShort;
+        if (entry.packedSize != entry.size) {
+            job.result = entry.packedSize > entry.size ? DecodeResult::TooLong : DecodeResult::TooShort;
             return;
         }
-        job.data = m_buffers.take(job.size);
-        if (!reader->read(job.index, job.packedSize, job.data, job.error)) {
+        job.data = m_buffers.take(entry.size);
+        if (!m_reader.readPacked(entry, job.data.data(), job.error)) {
             job.result = DecodeResult::ReadError;
             return;
         }
     } else {
-        if (packed.capacity < job.packedSize)
-            packed = ByteBuffer::allocate(std::bit_ceil(std::max<size_t>(job.packedSize, 65536)));
-        packed.size = job.packedSize;
-        if (!reader->read(job.index, job.packedSize, packed, job.error)) {
+        if (packed.capacity < entry.packedSize)
+            packed = ByteBuffer::allocate(std::bit_ceil(std::max<size_t>(entry.packedSize, 65536)));
+        packed.size = entry.packedSize;
+        if (!m_reader.readPacked(entry, packed.data(), job.error)) {
             job.result = DecodeResult::ReadError;
             return;
         }
-        job.result = BlockDecoder::inflate(packed, job.size, m_buffers, job.data);
+        job.result = tools.decoder.inflate(packed, entry.size, m_buffers, job.data);
         if (job.result != DecodeResult::Ok)
             return;
     }
-    if (job.checkCrc && !BlockDecoder::crcMatches(job.data, job.crc))
+    if (entry.crcKnown && !BlockDecoder::crcMatches(job.data, entry.crc))
         job.result = DecodeResult::CrcMismatch;
 }
 

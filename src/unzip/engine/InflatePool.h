@@ -1,14 +1,14 @@
 #pragma once
 
+#include "ArchiveReader.h"
+#include "BlockDecoder.h"
 #include "BufferPool.h"
 #include "ByteBuffer.h"
 #include "DecodeResult.h"
-#include "PackedDataReader.h"
 
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -21,12 +21,7 @@ namespace UnzipEngine {
 // its outcome.
 struct InflateJob
 {
-    uint64_t index = 0;
-    uint64_t packedSize = 0;
-    uint16_t method = 0;
-    uint64_t size = 0;
-    uint32_t crc = 0;
-    bool checkCrc = true;
+    const EngineEntry *entry = nullptr;
 
     ByteBuffer data;
     DecodeResult result = DecodeResult::Ok;
@@ -40,17 +35,16 @@ struct InflateJob
 class InflatePool
 {
 public:
-    // Opens a worker's own reader of the archive; null with a reason on failure.
-    using ReaderFactory = std::function<std::unique_ptr<PackedDataReader>(std::string &error)>;
-
-    InflatePool(unsigned workers, ReaderFactory openReader, BufferPool &buffers);
+    InflatePool(unsigned workers, const ArchiveReader &reader, BufferPool &buffers);
     InflatePool(const InflatePool &) = delete;
     InflatePool &operator=(const InflatePool &) = delete;
     // Lets the jobs in hand finish; queued jobs are dropped.
     ~InflatePool();
 
-    void submit(const std::shared_ptr<InflateJob> &job);
-    // Waits until the job is done; its outcome may then be read.
+    // Queues the jobs and wakes the workers once for all of them.
+    void submit(const std::vector<std::shared_ptr<InflateJob>> &jobs);
+    // Waits until the job is done (doing it here when no worker has taken it
+    // yet); its outcome may then be read. Only the calling thread waits.
     void waitFor(InflateJob &job);
 
     // One worker per processor, at most four.
@@ -58,9 +52,17 @@ public:
 
 private:
     void work();
-    void run(InflateJob &job, PackedDataReader *reader, const std::string &openError, ByteBuffer &packed);
+    // What a thread keeps from job to job.
+    struct Tools
+    {
+        BlockDecoder decoder;
+        ByteBuffer packed;
+    };
 
-    ReaderFactory m_openReader;
+    void runGuarded(InflateJob &job, Tools &tools);
+    void run(InflateJob &job, Tools &tools);
+
+    const ArchiveReader &m_reader;
     BufferPool &m_buffers;
     std::mutex m_lock;
     std::condition_variable m_queued;
@@ -68,6 +70,7 @@ private:
     std::deque<std::shared_ptr<InflateJob>> m_queue;
     bool m_stopping = false;
     std::vector<std::thread> m_threads;
+    Tools m_callerTools; // for the jobs the calling thread does itself
 };
 
 } // namespace UnzipEngine

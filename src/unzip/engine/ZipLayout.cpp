@@ -259,7 +259,7 @@ ZipLayout::ReadResult ZipLayout::read(int fd, uint64_t fileSize, ZipLayout &layo
     return ReadResult::Ok;
 }
 
-bool ZipLayout::checkEntriesApart(int fd, std::string &error) const
+bool ZipLayout::locateEntries(int fd, std::string &error)
 {
     struct Span
     {
@@ -268,7 +268,7 @@ bool ZipLayout::checkEntriesApart(int fd, std::string &error) const
     };
     std::vector<Span> spans;
     spans.reserve(entries.size());
-    for (const ZipLayoutEntry &entry : entries) {
+    for (ZipLayoutEntry &entry : entries) {
         const uint64_t begin = entry.localHeader + prefix;
         uint8_t header[LocalHeaderSize];
         if (begin < entry.localHeader || begin + LocalHeaderSize > directoryStart
@@ -276,9 +276,9 @@ bool ZipLayout::checkEntriesApart(int fd, std::string &error) const
             error = "damaged archive (missing local header)";
             return false;
         }
-        const uint64_t dataStart = begin + LocalHeaderSize + read16(header + 26) + read16(header + 28);
-        const uint64_t end = dataStart + entry.packedSize;
-        if (end < dataStart || end > directoryStart) {
+        entry.dataStart = begin + LocalHeaderSize + read16(header + 26) + read16(header + 28);
+        const uint64_t end = entry.dataStart + entry.packedSize;
+        if (end < entry.dataStart || end > directoryStart) {
             error = "damaged archive (entry data beyond the central directory)";
             return false;
         }

@@ -16,6 +16,7 @@ struct ZipLayoutEntry
     uint16_t dosDate = 0;
     uint16_t internalAttributes = 0;
     uint16_t aesVersion = 0; // 1 or 2 for WinZip AES entries, else 0
+    uint64_t dataStart = 0;  // file position of the data, found by locateEntries
 };
 
 // The archive's physical layout. libzip reads the same directory but does not
@@ -35,9 +36,10 @@ struct ZipLayout
     // failure the error says why.
     static ReadResult read(int fd, uint64_t fileSize, ZipLayout &layout, std::string &error);
 
-    // Reads every local header and checks that each entry's header and data
-    // lie before the central directory and that no two entries share bytes.
-    bool checkEntriesApart(int fd, std::string &error) const;
+    // Reads every local header to find where each entry's data begin, and
+    // checks that each entry's header and data lie before the central
+    // directory and that no two entries share bytes.
+    bool locateEntries(int fd, std::string &error);
 };
 
 } // namespace UnzipEngine
