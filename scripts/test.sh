@@ -22,3 +22,15 @@ build_and_test build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON
 if [ -x scripts/fuzz.sh ]; then
   bash scripts/fuzz.sh
 fi
+
+# In CI (root on a throw-away machine) the Debian package is built, installed with
+# apt-get, checked like the temporary install, and removed again.
+if [ "${CI:-}" = "true" ] && [ "$(id -u)" -eq 0 ]; then
+  (cd build && cpack -G DEB)
+  apt-get install -y "./$(ls build/quorvane_*.deb | head -n 1)"
+  status=0
+  bash tests/install/check-installed.sh /usr build/tests/tst_installedconversion || status=$?
+  apt-get remove -y quorvane
+  [ "$status" -eq 0 ] || { echo "test: the installed package failed its check" >&2; exit "$status"; }
+  echo "test: the Debian package installs and converts a sample book"
+fi

@@ -1,0 +1,75 @@
+#include "EngineLibrary.h"
+#include "Form1.h"
+#include "IniSettingsStore.h"
+#include "InputListView.h"
+#include "ScriptedPrompts.h"
+#include "TestTree.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QPushButton>
+#include <QtTest>
+
+// The main window run over an installed program folder: the engine library, the
+// runtime archive, the second converter's link and the sample books all come
+// from the installed layout.
+class TestInstalledConversion : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void convertsAnInstalledSampleBook();
+
+private:
+    QString m_programFolder;
+};
+
+void TestInstalledConversion::initTestCase()
+{
+    m_programFolder = qEnvironmentVariable("QUORVANE_INSTALLED_PROGRAM_DIR");
+    if (m_programFolder.isEmpty())
+        QSKIP("QUORVANE_INSTALLED_PROGRAM_DIR names no installed program folder");
+    QVERIFY2(QFileInfo(m_programFolder + QStringLiteral("/quorvane")).isExecutable(), qPrintable(m_programFolder));
+    // The installed program loads the engine from its own folder; this test runs elsewhere.
+    EngineLibrary::setPath(m_programFolder + QStringLiteral("/libquorvaneunzip.so"));
+}
+
+void TestInstalledConversion::convertsAnInstalledSampleBook()
+{
+    const QStringList samples = QDir(m_programFolder + QStringLiteral("/Samples"))
+                                    .entryList({QStringLiteral("*.epub")}, QDir::Files, QDir::Name);
+    QVERIFY(!samples.isEmpty());
+
+    TestTree work;
+    const QString output = work.makeFolder(QStringLiteral("out"));
+    qputenv("TEMP", work.makeFolder(QStringLiteral("temp")).toLocal8Bit());
+
+    ScriptedPrompts prompts;
+    IniSettingsStore store(work.path(QStringLiteral("settings.conf")));
+    WindowEnvironment environment;
+    environment.programFolder = m_programFolder;
+    environment.desktopFolder = [output] { return output; };
+    environment.endProgram = [] {};
+    Form1 form(prompts, store, environment);
+    form.Form_Load();
+
+    const QString book = m_programFolder + QStringLiteral("/Samples/") + samples.first();
+    form.list().Append(book);
+    QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("PushButton2")), Qt::LeftButton);
+
+    QVERIFY2(prompts.messages() == QStringList{QStringLiteral("Done.")}, qPrintable(prompts.messages().join(QStringLiteral("\n---\n"))));
+    const QString djvu = output + QLatin1Char('/') + QFileInfo(book).completeBaseName() + QStringLiteral(".djvu");
+    QProcess dump;
+    dump.start(QStringLiteral("djvudump"), {djvu});
+    QVERIFY(dump.waitForFinished(60000));
+    QVERIFY2(dump.readAllStandardOutput().contains("FORM:DJV"), qPrintable(djvu));
+    QCOMPARE(QDir(output).entryList({QStringLiteral("*.pdf")}, QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(work.path(QStringLiteral("temp"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                 .filter(QStringLiteral("quorvane-")).size(),
+             1); // the private folder stays, empty of runtime
+    QVERIFY(!QFileInfo::exists(work.path(QStringLiteral("temp/quorvane-%1/calibre")).arg(::getuid())));
+}
+
+QTEST_MAIN(TestInstalledConversion)
+#include "tst_installedconversion.moc"
