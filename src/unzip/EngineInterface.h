@@ -69,7 +69,7 @@ typedef struct UnzipCallbacks {
     UnzipPasswordCallback Password;
     UnzipDirectoryEntryCallback DirectoryEntry;
     UnzipServiceCallback Service;
-    /* Filled by the engine; callers need not read them. */
+    /* Filled by the engine (sizes up to 2^31 - 1; the factor as the entry ratio); callers need not read them. */
     uint32_t TotalPackedSize;
     uint32_t TotalSize;
     uint32_t CompressionFactor;

@@ -106,22 +106,26 @@ int32_t SupplyPassword(char *buffer, int32_t size, const char *, const char *)
             CurrentUnzip->RaisePasswordRequest(password, cancel);
     } catch (...) {
     }
-    password = trimBlanks(password);
-    if (password.isEmpty() || cancel) {
-        PasswordDeclined = true;
+    try {
+        password = trimBlanks(password);
+        if (password.isEmpty() || cancel) {
+            PasswordDeclined = true;
+            return 1;
+        }
+        // At most 254 bytes, and never more than the buffer the engine declares;
+        // a cut never splits a character.
+        const QByteArray bytes = password.toUtf8();
+        const qsizetype room = size > 0 ? std::min<qsizetype>(PasswordLimit, size - 1) : PasswordLimit;
+        qsizetype length = std::min(bytes.size(), room);
+        while (length > 0 && length < bytes.size() && (uchar(bytes.at(length)) & 0xc0) == 0x80)
+            --length;
+        if (length <= 0 || !buffer)
+            return 1;
+        std::memcpy(buffer, bytes.constData(), size_t(length));
+        return 0;
+    } catch (...) {
         return 1;
     }
-    // At most 254 bytes, and never more than the buffer the engine declares;
-    // a cut never splits a character.
-    const QByteArray bytes = password.toUtf8();
-    const qsizetype room = size > 0 ? std::min<qsizetype>(PasswordLimit, size - 1) : PasswordLimit;
-    qsizetype length = std::min(bytes.size(), room);
-    while (length > 0 && length < bytes.size() && (uchar(bytes.at(length)) & 0xc0) == 0x80)
-        --length;
-    if (length <= 0 || !buffer)
-        return 1;
-    std::memcpy(buffer, bytes.constData(), size_t(length));
-    return 0;
 }
 
 void ReceiveDirectoryEntry(uint32_t, uint32_t size, uint32_t ratio, uint32_t month, uint32_t day, uint32_t year,

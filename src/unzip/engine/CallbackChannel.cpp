@@ -50,13 +50,13 @@ const char *methodName(uint16_t method)
     }
 }
 
-// Percentage of the original size that the packed data takes, so that
-// size times ratio over 100 gives the packed size back.
-uint32_t ratioOf(const EngineEntry &entry)
+// Percentage of the original size that the packed data take, so that size
+// times ratio over 100 gives the packed size back; at most what 16 signed bits hold.
+uint32_t ratioOf(uint64_t packedSize, uint64_t size)
 {
-    if (entry.size == 0)
+    if (size == 0)
         return 0;
-    const long double ratio = (static_cast<long double>(entry.packedSize) * 100.0L) / static_cast<long double>(entry.size);
+    const long double ratio = static_cast<long double>(packedSize) * 100.0L / static_cast<long double>(size);
     return uint32_t(std::min<long double>(ratio + 0.5L, 32767.0L));
 }
 
@@ -119,8 +119,9 @@ void CallbackChannel::reportEntry(const EngineEntry &entry) const
     const uint32_t year = (entry.dosDate >> 9) + 1980;
     const uint32_t hour = entry.dosTime >> 11;
     const uint32_t minute = (entry.dosTime >> 5) & 0x3f;
-    m_callbacks->DirectoryEntry(saturated32(entry.packedSize), saturated32(entry.size), ratioOf(entry), month, day,
-                                year, hour, minute, ' ', entry.name.c_str(), methodName(entry.method), entry.crc,
+    m_callbacks->DirectoryEntry(saturated32(entry.packedSize), saturated32(entry.size),
+                                ratioOf(entry.packedSize, entry.size), month, day, year, hour, minute, ' ',
+                                entry.name.c_str(), methodName(entry.method), entry.crc,
                                 entry.isEncrypted() ? 'E' : ' ');
 }
 
@@ -130,7 +131,7 @@ void CallbackChannel::setTotals(uint64_t packedSize, uint64_t size, uint64_t ent
         return;
     m_callbacks->TotalPackedSize = saturated32(packedSize);
     m_callbacks->TotalSize = saturated32(size);
-    m_callbacks->CompressionFactor = size == 0 ? 0 : uint32_t(std::min<uint64_t>(100, packedSize * 100 / size));
+    m_callbacks->CompressionFactor = ratioOf(packedSize, size);
     m_callbacks->EntryCount = saturated32(entryCount);
     m_callbacks->CommentLength = commentLength;
 }
