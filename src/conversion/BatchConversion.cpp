@@ -138,13 +138,20 @@ void BatchConversion::convertEntry(StepTrap &trap, int i, ConversionSummary &sum
     trap.step(pdfStep, [&] { paths.pdf = OutputNaming::unusedIntermediate(naming().pdf); });
     trap.step(djvuStep, [&] { paths.djvu = naming().djvu; });
 
+    const QString label = source.isEmpty() ? QStringLiteral("entry ") + QString::number(i) : FileNameOf(source);
+    // A runtime that was refused has been reported once; every entry names the cause.
+    const QString unavailable = m_runtime.unavailableReason();
+    if (!unavailable.isEmpty()) {
+        summary.addFailure(label, unavailable);
+        return;
+    }
+
     trap.step(160, [&] { program = firstConverter(); });
     trap.step(162, [&] { arguments = QStringList{source, paths.pdf}; });
     trap.step(164, [&] {
         first = m_runner.run({program, arguments, HiddenWindow, &m_bar, m_bar.text(), m_bar.value(), m_list.Count()});
     });
 
-    const QString label = source.isEmpty() ? QStringLiteral("entry ") + QString::number(i) : FileNameOf(source);
     if (trap.test(166, [&] { return isResultFile(paths.pdf); })) {
         trap.step(168, [&] { program = secondConverter(); });
         trap.step(170, [&] { arguments = QStringList{QStringLiteral("-o"), paths.djvu, paths.pdf}; });

@@ -17,4 +17,7 @@ public:
     virtual void provision(StepTrap &trap) = 0;
     // Takes the runtime away again; step 180.
     virtual void remove(StepTrap &trap) = 0;
+    // Why no converter can be started from the runtime in this run (reported once
+    // already), or empty when the run should try.
+    virtual QString unavailableReason() const { return QString(); }
 };

@@ -74,6 +74,7 @@ void UnpackedRuntime::provision(StepTrap &trap)
     m_engineMessages.clear();
     m_haveCopy = false;
     m_refused = false;
+    m_refusal.clear();
 
     trap.step(114, [this] { openArchive(); });
     if (trap.test(116, [this] { return copyIsMissing(); }))
@@ -115,6 +116,12 @@ void UnpackedRuntime::remove(StepTrap &trap)
         if (!m_refused)
             DeleteFolderTree(checked(&PrivateTempFolder::RuntimeFolderPath));
     });
+}
+
+QString UnpackedRuntime::unavailableReason() const
+{
+    return m_refused ? QStringLiteral("the converter runtime could not be unpacked (") + m_refusal + QLatin1Char(')')
+                     : QString();
 }
 
 void UnpackedRuntime::openArchive()
@@ -207,7 +214,9 @@ QString UnpackedRuntime::checked(QString (*lookup)())
 {
     try {
         return lookup();
-    } catch (const Failure &) {
+    } catch (const Failure &failure) {
+        if (!m_refused)
+            m_refusal = failure.description();
         m_refused = true;
         throw;
     }

@@ -28,6 +28,8 @@ public:
     void provision(StepTrap &trap) override;
     // Step 180: deletes RuntimeFolder with everything in it.
     void remove(StepTrap &trap) override;
+    // Set once the private folder was refused in this run.
+    QString unavailableReason() const override;
 
     static QString archiveName() { return QStringLiteral("calibre-runtime.zip"); }
     // program folder + "/" + archiveName().
@@ -49,4 +51,5 @@ private:
     QStringList m_engineMessages;
     bool m_haveCopy = false;
     bool m_refused = false;
+    QString m_refusal;
 };

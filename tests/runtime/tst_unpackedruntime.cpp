@@ -221,7 +221,7 @@ void TestUnpackedRuntime::unsafeFolderIsRefused()
 
     // Said clearly, first where the run would copy the archive, and never about the removal.
     const QList<ProvisioningRig::Report> reports = rig.reports();
-    QVERIFY(!reports.isEmpty());
+    QCOMPARE(reports.size(), 1);
     QCOMPARE(reports.first().step, 116);
     for (const ProvisioningRig::Report &report : reports) {
         QVERIFY2(report.description.contains(reason), qPrintable(report.description));
@@ -238,6 +238,8 @@ void TestUnpackedRuntime::unsafeFolderIsRefused()
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages.first().startsWith(QStringLiteral("Done.\n\n2 of 2 files could not be converted:\n")),
              qPrintable(messages.first()));
+    // Each entry names the cause instead of a converter that could not start.
+    QCOMPARE(messages.first().count(reason), 2);
 }
 
 void TestUnpackedRuntime::archiveProblemsAreReported_data()
