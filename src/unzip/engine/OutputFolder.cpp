@@ -83,53 +83,55 @@ OutputFolder::Outcome OutputFolder::open(const std::vector<std::string> &folders
         fd = current;
         return root;
     }
+    // The key of each folder on the way: its relative path with a trailing "/".
+    std::vector<std::string> keys;
+    keys.reserve(folders.size());
     std::string key;
     for (const std::string &folder : folders) {
         key += folder;
         key += '/';
+        keys.push_back(key);
     }
-    if (const auto found = m_open.find(key); found != m_open.end()) {
-        fd = found->second;
+    // The walk starts at the deepest folder on the way that is open already.
+    size_t walked = folders.size();
+    while (walked > 0 && m_open.find(keys[walked - 1]) == m_open.end())
+        --walked;
+    if (walked == folders.size()) {
+        fd = m_open.at(keys.back());
         return Outcome::Ok;
     }
+    if (m_open.size() + (folders.size() - walked) > MaxOpenFolders) {
+        forgetAll();
+        walked = 0;
+    }
+    if (walked > 0)
+        current = m_open.at(keys[walked - 1]);
 
-    std::string walked;
-    int owned = -1; // the intermediate folder opened last, closed once its child is open
-    auto fail = [&](Outcome outcome) {
-        if (owned >= 0)
-            ::close(owned);
-        return outcome;
-    };
-    for (const std::string &folder : folders) {
-        walked += folder;
-        int child = ::openat(current, folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    auto shown = [&](size_t i) { return pathOf(keys[i].substr(0, keys[i].size() - 1)); };
+    for (size_t i = walked; i < folders.size(); ++i) {
+        const char *name = folders[i].c_str();
+        int child = ::openat(current, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (child < 0 && errno == ENOENT) {
-            if (::mkdirat(current, folder.c_str(), 0777) != 0 && errno != EEXIST) {
-                reason = "cannot create " + pathOf(walked) + ": " + std::strerror(errno);
-                return fail(Outcome::Failed);
+            if (::mkdirat(current, name, 0777) != 0 && errno != EEXIST) {
+                reason = "cannot create " + shown(i) + ": " + std::strerror(errno);
+                return Outcome::Failed;
             }
-            child = ::openat(current, folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            child = ::openat(current, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         }
         if (child < 0) {
             const int error = errno;
             struct stat info {};
-            if (::fstatat(current, folder.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode)) {
-                reason = "path goes through a symbolic link: " + pathOf(walked);
-                return fail(Outcome::Refused);
+            if (::fstatat(current, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode)) {
+                reason = "path goes through a symbolic link: " + shown(i);
+                return Outcome::Refused;
             }
-            reason = "cannot open folder " + pathOf(walked) + ": " + std::strerror(error);
-            return fail(Outcome::Failed);
+            reason = "cannot open folder " + shown(i) + ": " + std::strerror(error);
+            return Outcome::Failed;
         }
-        if (owned >= 0)
-            ::close(owned);
-        owned = child;
+        m_open.emplace(keys[i], child);
         current = child;
-        walked += '/';
     }
-    if (m_open.size() >= MaxOpenFolders)
-        forgetAll();
-    m_open.emplace(key, owned);
-    fd = owned;
+    fd = current;
     return Outcome::Ok;
 }
 
