@@ -205,6 +205,8 @@ private slots:
     void encrypted_data();
     void encrypted();
     void wrongPasswordPassingCheck();
+    void aesWithoutCrc_data();
+    void aesWithoutCrc();
     void existingFiles_data();
     void existingFiles();
     void spaceToUnderScore();
@@ -639,6 +641,46 @@ void TestUnzipEngine::wrongPasswordPassingCheck()
     QFile::remove(tree.path(QStringLiteral("out/secret.bin")));
     RUN_EXPECTING(call, UNZIP_BAD_PASSWORD);
     QVERIFY(TreeSnapshot::of(call.extractFolder).files.isEmpty());
+}
+
+void TestUnzipEngine::aesWithoutCrc_data()
+{
+    QTest::addColumn<bool>("tampered");
+    QTest::addColumn<int>("status");
+    QTest::newRow("intact") << false << UNZIP_OK;
+    QTest::newRow("data changed") << true << UNZIP_BAD_PASSWORD;
+}
+
+void TestUnzipEngine::aesWithoutCrc()
+{
+    // WinZip's AE-2 entries carry no CRC (the field is 0): the authentication
+    // code checks them instead, and libzip's own CRC check must not fire.
+    QFETCH(bool, tampered);
+    QFETCH(int, status);
+    TestTree tree;
+    const QByteArray data = text(4000);
+    QByteArray archive = ArchiveBuilder().encrypted("aes.txt", data, "pw", ArchiveBuilder::Encryption::Aes256).bytes();
+    QVERIFY(archive.contains(QByteArray("\x01\x99\x07\x00\x02\x00" "AE", 8))); // an AE-2 entry
+    archive = ArchiveBuilder::withField(archive, "aes.txt", ArchiveBuilder::Field::Crc, 0);
+    if (tampered) {
+        const qsizetype at = ArchiveBuilder::dataOffset(archive, "aes.txt") + 100;
+        archive[at] = char(archive.at(at) ^ 1);
+    }
+    tree.writeFile(QStringLiteral("a.zip"), archive);
+
+    for (int testOnly : {0, 1}) {
+        EngineCall call;
+        call.archivePath = tree.path(QStringLiteral("a.zip"));
+        call.extractFolder = tree.path(QStringLiteral("out"));
+        call.options.TestZip = testOnly;
+        call.passwordAnswers = {"pw", "pw", "pw"};
+        RUN_EXPECTING(call, status);
+    }
+    const TreeSnapshot out = TreeSnapshot::of(tree.path(QStringLiteral("out")));
+    if (tampered)
+        QVERIFY(out.files.isEmpty());
+    else
+        QCOMPARE(out.files.value(QStringLiteral("aes.txt")), data);
 }
 
 void TestUnzipEngine::existingFiles_data()
