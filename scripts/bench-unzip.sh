@@ -6,7 +6,8 @@
 #   - bench_unzip: the unzip object with UseFolderNames, as the runtime provisioning uses it
 #   - unzip -q and bsdtar -xf: the reference tools
 #   - cp -r of the extracted tree: the cost of writing the files alone
-# Prints the median and best wall times (whole processes, started the same way)
+# Prints the median and best wall times (whole processes, started the same way;
+# for the unzip object also the time of its Unzip() call alone)
 # and the ratios to unzip -q and to cp -r. Targets: at most 0.5 of unzip -q and
 # at most 2 times cp -r. BENCH_RUNS sets the number of rounds (default 7).
 set -euo pipefail
@@ -34,11 +35,11 @@ unpacked=$(zipinfo -t "$archive" | awk '{ printf "%d", $3 / 1000000 }')
 echo "archive: $(zipinfo -1 "$archive" | wc -l) entries, $files files, $unpacked MB unpacked, $(du -m "$archive" | cut -f1) MB packed"
 
 now() { date +%s.%N; }
-# Runs a command and prints its wall time in seconds.
+# Runs a command and prints its wall time in seconds; its output goes to $work/output.
 timed() {
   local start end
   start=$(now)
-  "$@" >/dev/null
+  "$@" >"$work/output"
   end=$(now)
   awk -v a="$start" -v b="$end" 'BEGIN { printf "%.4f\n", b - a }'
 }
@@ -48,6 +49,7 @@ fresh() { rm -rf "$work/out-$1"; mkdir -p "$work/out-$1"; sync; }
 declare -A times
 run_round() {
   fresh ours;   times[ours]+="$(timed "$bench" "$archive" "$work/out-ours/calibre" "$engine") "
+  times[call]+="$(awk '$1 == "seconds" { print $2 }' "$work/output") "
   fresh unzip;  times[unzip]+="$(timed unzip -q "$archive" -d "$work/out-unzip") "
   fresh bsdtar; times[bsdtar]+="$(timed bsdtar -xf "$archive" -C "$work/out-bsdtar") "
   rm -rf "$work/out-cp"; sync; times[cp]+="$(timed cp -r "$work/out-unzip" "$work/out-cp") "
@@ -64,13 +66,14 @@ for ((i = 0; i < runs; i++)); do run_round; done
 median() { tr ' ' '\n' | grep . | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 best() { tr ' ' '\n' | grep . | sort -n | head -1; }
 declare -A med
-for tool in ours unzip bsdtar cp; do med[$tool]=$(echo "${times[$tool]}" | median); done
+for tool in ours call unzip bsdtar cp; do med[$tool]=$(echo "${times[$tool]}" | median); done
 
 echo "rounds: $runs, load average: $(cut -d' ' -f1-3 /proc/loadavg), processors: $(nproc)"
 printf '%-28s %9s %9s %11s %9s\n' "extraction" "median s" "best s" "/ unzip -q" "/ cp -r"
-for tool in ours unzip bsdtar cp; do
+for tool in ours call unzip bsdtar cp; do
   case $tool in
     ours) label="unzip object (cUnzip)" ;;
+    call) label="  its Unzip() call alone" ;;
     unzip) label="unzip -q" ;;
     bsdtar) label="bsdtar -xf" ;;
     cp) label="cp -r (extracted tree)" ;;
