@@ -1,24 +1,9 @@
 #include "Failure.h"
+#include "MemorySettingsStore.h"
 #include "SettingsStore.h"
 
-#include <QHash>
 #include <QtTest>
 
-namespace {
-
-class MemoryStore : public SettingsStore
-{
-public:
-    using SettingsStore::ReadSetting;
-    QString ReadSetting(const QString &key, const QString &defaultText) override
-    {
-        return values.contains(key) ? values.value(key) : defaultText;
-    }
-    void WriteSetting(const QString &key, const QString &value) override { values.insert(key, value); }
-    QHash<QString, QString> values;
-};
-
-} // namespace
 
 class TestSettingsConversion : public QObject
 {
@@ -59,7 +44,7 @@ void TestSettingsConversion::toBoolean()
 
 void TestSettingsConversion::defaultsBecomeText()
 {
-    MemoryStore store;
+    MemorySettingsStore store;
     QCOMPARE(store.ReadSetting(QStringLiteral("Option1"), 1), QStringLiteral("1"));
     QCOMPARE(store.ReadSetting(QStringLiteral("Snapshot"), false), QStringLiteral("False"));
     QCOMPARE(store.ReadSetting(QStringLiteral("Extension"), "epub"), QStringLiteral("epub"));

@@ -246,7 +246,7 @@ void TestSampleFiles::loadingFailureIsReportedAtStep100()
     TestTree tree;
     MemorySettingsStore store;
     store.values.insert(QStringLiteral("Snapshot"), snapshot);
-    store.failRead = storeFails;
+    store.failReads = storeFails;
     ScriptedPrompts prompts;
     prompts.yesNoAnswers = {true};
     SampleFiles samples(store, prompts, tree.path(QStringLiteral("app")));
@@ -269,7 +269,7 @@ void TestSampleFiles::recordingFailureReachesTheCaller()
     TestTree tree;
     makeSamples(tree, QStringLiteral("app"), {QStringLiteral("a.epub")});
     MemorySettingsStore store;
-    store.failWrite = true;
+    store.failWrites = true;
     ScriptedPrompts prompts;
     SampleFiles samples(store, prompts, tree.path(QStringLiteral("app")));
 
