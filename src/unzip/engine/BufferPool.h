@@ -8,10 +8,10 @@
 
 namespace UnzipEngine {
 
-// Keeps the blocks that decoded entries were held in, so the next entries reuse
-// memory that is already mapped instead of faulting in fresh pages (the
-// allocator hands freed memory back to the system all the time). Shared by the
-// workers and the calling thread.
+// Keeps some of the blocks that entries were held in, so the next entries reuse
+// memory that is already mapped instead of faulting in fresh pages (large
+// blocks are mapped and unmapped directly). What it keeps is bounded, as it
+// adds to the engine's peak memory. Shared by the workers and the calling thread.
 class BufferPool
 {
 public:

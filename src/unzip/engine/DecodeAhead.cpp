@@ -4,13 +4,26 @@
 
 namespace UnzipEngine {
 
+namespace {
+
+// What decoding an entry ahead holds at most: its decoded bytes, and for a
+// deflated entry also its packed bytes while they are decoded.
+uint64_t costOf(const EngineEntry &entry)
+{
+    return entry.method == 0 ? entry.size : entry.size + entry.packedSize;
+}
+
+} // namespace
+
 DecodeAhead::DecodeAhead(ArchiveReader &reader, std::vector<const EngineEntry *> entries, Limits limits,
                          std::function<bool(const EngineEntry &)> decodes)
     : m_reader(reader)
     , m_entries(std::move(entries))
     , m_limits(limits)
     , m_decodes(std::move(decodes))
-    , m_buffers(limits.bytes)
+    // Freed blocks kept for reuse add to what is held ahead, so only part of
+    // the limit is kept.
+    , m_buffers(limits.bytes / 4)
     , m_jobs(m_entries.size())
 {
 }
@@ -38,7 +51,7 @@ void DecodeAhead::fillFrom(size_t position)
             continue;
         }
         // One entry may exceed the limit alone; it is then decoded by itself.
-        const uint64_t cost = entry.size + entry.packedSize;
+        const uint64_t cost = costOf(entry);
         if (m_count > 0 && m_bytes + cost > m_limits.bytes)
             break;
         auto job = std::make_shared<InflateJob>();
@@ -70,7 +83,7 @@ void DecodeAhead::release(size_t position)
     std::shared_ptr<InflateJob> &job = m_jobs[position];
     if (!job)
         return;
-    m_bytes -= job->entry->size + job->entry->packedSize;
+    m_bytes -= costOf(*job->entry);
     --m_count;
     // Only a job waited for is surely done with its block.
     if (job->collected)

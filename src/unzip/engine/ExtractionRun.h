@@ -24,8 +24,8 @@ struct OutputPath;
 // Bounds on the work done ahead of the calling thread.
 struct EngineLimits
 {
-    uint64_t inMemoryEntrySize = 32ull << 20; // larger entries are decoded piece by piece
-    uint64_t bytesAhead = 16ull << 20;        // packed plus decoded bytes held ahead
+    uint64_t inMemoryEntrySize = 1ull << 20;  // larger entries are decoded piece by piece
+    uint64_t bytesAhead = 3ull << 20;         // packed plus decoded bytes held ahead
     size_t entriesAhead = 128;
     unsigned workers = 0;                     // 0: one per processor, at most four
     int passwordAttempts = 3;                 // answers asked per encrypted entry

@@ -3,8 +3,6 @@
 #include "BlockDecoder.h"
 
 #include <algorithm>
-#include <bit>
-#include <new>
 
 namespace UnzipEngine {
 
@@ -101,7 +99,6 @@ void InflatePool::runGuarded(InflateJob &job, Tools &tools)
 
 void InflatePool::run(InflateJob &job, Tools &tools)
 {
-    ByteBuffer &packed = tools.packed;
     const EngineEntry &entry = *job.entry;
     if (entry.method == 0) {
         // Stored data is read straight into place.
@@ -115,14 +112,15 @@ void InflatePool::run(InflateJob &job, Tools &tools)
             return;
         }
     } else {
-        if (packed.capacity < entry.packedSize)
-            packed = ByteBuffer::allocate(std::bit_ceil(std::max<size_t>(entry.packedSize, 65536)));
-        packed.size = entry.packedSize;
+        // The packed bytes are held only while they are decoded.
+        ByteBuffer packed = m_buffers.take(entry.packedSize);
         if (!m_reader.readPacked(entry, packed.data(), job.error)) {
             job.result = DecodeResult::ReadError;
+            m_buffers.give(std::move(packed));
             return;
         }
         job.result = tools.decoder.inflate(packed, entry.size, m_buffers, job.data);
+        m_buffers.give(std::move(packed));
         if (job.result != DecodeResult::Ok)
             return;
     }

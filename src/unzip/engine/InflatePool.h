@@ -56,7 +56,6 @@ private:
     struct Tools
     {
         BlockDecoder decoder;
-        ByteBuffer packed;
     };
 
     void runGuarded(InflateJob &job, Tools &tools);
