@@ -9,11 +9,20 @@ bash scripts/setup.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
+passed=0
+failed=0
 build_and_test() {
   local dir=$1; shift
   cmake -S . -B "$dir" -DQUORVANE_WERROR=ON "$@"
   cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+  local status=0
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" 2>&1 | tee "$dir/ctest-output.txt" || status=$?
+  local total failures
+  total=$(sed -n 's/.*tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\2/p' "$dir/ctest-output.txt")
+  failures=$(sed -n 's/.*tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\1/p' "$dir/ctest-output.txt")
+  passed=$((passed + ${total:-0} - ${failures:-0}))
+  failed=$((failed + ${failures:-0}))
+  return "$status"
 }
 
 build_and_test build -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -34,3 +43,5 @@ if [ "${CI:-}" = "true" ] && [ "$(id -u)" -eq 0 ]; then
   [ "$status" -eq 0 ] || { echo "test: the installed package failed its check" >&2; exit "$status"; }
   echo "test: the Debian package installs and converts a sample book"
 fi
+
+echo "tests: $passed passed, $failed failed"
