@@ -1,8 +1,6 @@
 #include "PreinstalledRuntime.h"
 
-#include "Platform.h"
-
-#include <unistd.h>
+#include "PrivateTempFolder.h"
 
 PreinstalledRuntime::PreinstalledRuntime(QString runtimeFolder)
     : m_runtimeFolder(runtimeFolder.isEmpty() ? defaultRuntimeFolder() : std::move(runtimeFolder))
@@ -19,6 +17,5 @@ void PreinstalledRuntime::remove(StepTrap &)
 
 QString PreinstalledRuntime::defaultRuntimeFolder()
 {
-    return Platform::TemporaryBase() + QStringLiteral("/quorvane-") + QString::number(::getuid())
-        + QStringLiteral("/calibre");
+    return PrivateTempFolder::Path() + QStringLiteral("/calibre");
 }

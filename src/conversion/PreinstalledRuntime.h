@@ -14,7 +14,7 @@ public:
     void provision(StepTrap &trap) override;
     void remove(StepTrap &trap) override;
 
-    // TemporaryBase + "/quorvane-" + the numeric user id + "/calibre".
+    // "calibre" in the private temporary folder (PrivateTempFolder::Path()); the disk is not touched.
     static QString defaultRuntimeFolder();
 
 private:
