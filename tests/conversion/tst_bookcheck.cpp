@@ -1,0 +1,98 @@
+#include "BookCheck.h"
+#include "EpubFixture.h"
+#include "TestTree.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include <sys/stat.h>
+
+// Only e-books reach the first converter; nothing makes the check block.
+class TestBookCheck : public QObject
+{
+    Q_OBJECT
+
+    using Verdict = BookCheck::Verdict;
+
+    static bool zipFolder(const QString &folder, const QString &target, const QStringList &names)
+    {
+        QProcess zip;
+        zip.setWorkingDirectory(folder);
+        zip.start(QStringLiteral("zip"), QStringList{QStringLiteral("-Xrq"), target} + names);
+        return zip.waitForFinished(30000) && zip.exitCode() == 0;
+    }
+
+    // Flips one byte of the first deflated chapter's data, which leaves the
+    // archive's layout whole but fails that entry's CRC.
+    static bool corruptChapter(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadWrite))
+            return false;
+        QByteArray bytes = file.readAll();
+        const qsizetype at = bytes.indexOf("OEBPS/chapter1.xhtml");
+        if (at < 0)
+            return false;
+        const qsizetype data = at + qsizetype(qstrlen("OEBPS/chapter1.xhtml")) + 8;
+        bytes[data] = char(bytes[data] ^ 0x55);
+        return file.seek(0) && file.write(bytes) == bytes.size();
+    }
+
+private slots:
+    void verdicts_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<QString>("reasonPart");
+        QTest::newRow("intact EPUB") << "epub" << int(Verdict::Epub) << QString();
+        QTest::newRow("ZIP with container only") << "container-zip" << int(Verdict::Epub) << QString();
+        QTest::newRow("cut-off EPUB") << "truncated" << int(Verdict::DamagedEpub) << "damaged EPUB";
+        QTest::newRow("EPUB failing a CRC") << "bad-crc" << int(Verdict::DamagedEpub) << "1 entry fails";
+        QTest::newRow("recipe (Python)") << "recipe" << int(Verdict::NotAnEbook) << "not an e-book";
+        QTest::newRow("other ZIP") << "other-zip" << int(Verdict::NotAnEbook) << "not an e-book";
+        QTest::newRow("empty file") << "empty" << int(Verdict::NotAnEbook) << "not an e-book";
+        QTest::newRow("FIFO") << "fifo" << int(Verdict::NotRegular) << "not a regular file";
+        QTest::newRow("folder") << "folder" << int(Verdict::NotRegular) << "a folder";
+        QTest::newRow("missing") << "missing" << int(Verdict::Missing) << "cannot be opened";
+    }
+    void verdicts()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, verdict);
+        QFETCH(QString, reasonPart);
+
+        TestTree tree;
+        const QString path = tree.path(QStringLiteral("book.epub"));
+        if (kind == QLatin1String("epub") || kind == QLatin1String("truncated") || kind == QLatin1String("bad-crc")) {
+            QVERIFY(EpubFixture::write(path, QStringLiteral("Title"),
+                                       QStringList(40, QStringLiteral("Some text that fills a page of the book."))));
+            if (kind == QLatin1String("truncated"))
+                QVERIFY(QFile::resize(path, QFileInfo(path).size() / 2));
+            if (kind == QLatin1String("bad-crc"))
+                QVERIFY(corruptChapter(path));
+        } else if (kind == QLatin1String("container-zip")) {
+            tree.writeFile(QStringLiteral("src/META-INF/container.xml"), "<container/>");
+            QVERIFY(zipFolder(tree.path(QStringLiteral("src")), path, {QStringLiteral("META-INF")}));
+        } else if (kind == QLatin1String("other-zip")) {
+            tree.writeFile(QStringLiteral("src/readme.txt"), "hello");
+            QVERIFY(zipFolder(tree.path(QStringLiteral("src")), path, {QStringLiteral("readme.txt")}));
+        } else if (kind == QLatin1String("recipe")) {
+            tree.writeFile(QStringLiteral("book.epub"), "from calibre.web.feeds.news import BasicNewsRecipe\n");
+        } else if (kind == QLatin1String("empty")) {
+            tree.writeFile(QStringLiteral("book.epub"), QByteArray());
+        } else if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == QLatin1String("folder")) {
+            tree.makeFolder(QStringLiteral("book.epub"));
+        }
+
+        const BookCheck check = BookCheck::of(path);
+        QCOMPARE(int(check.verdict), verdict);
+        QVERIFY2(check.reason.contains(reasonPart), qPrintable(check.reason));
+        QCOMPARE(check.convertible(), verdict == int(Verdict::Epub) || verdict == int(Verdict::DamagedEpub));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBookCheck)
+#include "tst_bookcheck.moc"
