@@ -30,7 +30,7 @@ BookCheck notAnEbook()
 BookCheck damaged(const QString &what)
 {
     return make(BookCheck::Verdict::DamagedEpub,
-                   QStringLiteral("damaged EPUB (") + what + QStringLiteral("), the result may be incomplete"));
+                   QStringLiteral("damaged EPUB, the result may be incomplete (") + what + QLatin1Char(')'));
 }
 
 // The whole of an entry, or nothing when it does not read back whole and intact.

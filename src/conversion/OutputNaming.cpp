@@ -43,9 +43,12 @@ QString unusedIntermediate(const QString &pdfPath)
 {
     if (!isTaken(pdfPath))
         return pdfPath;
-    const QString stem = pdfPath.endsWith(QStringLiteral(".pdf")) ? pdfPath.chopped(4) : pdfPath;
+    const QString name = FileNameOf(pdfPath);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString extension = dot > 0 ? name.mid(dot) : QString();
+    const QString stem = pdfPath.chopped(extension.size());
     for (int n = 1; n <= MaxAlternatives; ++n) {
-        const QString candidate = stem + QStringLiteral(" (") + QString::number(n) + QStringLiteral(").pdf");
+        const QString candidate = stem + QStringLiteral(" (") + QString::number(n) + QLatin1Char(')') + extension;
         if (!isTaken(candidate))
             return candidate;
     }

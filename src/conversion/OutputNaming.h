@@ -16,7 +16,7 @@ EntryPaths inFolder(const QString &folderText, const QString &source);
 EntryPaths besideSource(const QString &source);
 
 // The PDF path itself when nothing is there; otherwise the first free name
-// "<name> (n).pdf" in the same folder, so a file the user already had is never
+// "<name> (n).<extension>" in the same folder, so a file the user already had is never
 // overwritten or deleted as an intermediate. A Failure when no name is free.
 QString unusedIntermediate(const QString &pdfPath);
 

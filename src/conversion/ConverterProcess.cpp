@@ -1,0 +1,140 @@
+#include "ConverterProcess.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+
+// A converter that prints one endless line cannot fill the memory.
+constexpr qsizetype MaxLineBytes = 64 * 1024;
+
+// QProcess keeps only the text of a failed start; the number comes from asking the
+// file system the question exec asked.
+int startErrorOf(const QString &program)
+{
+    if (::access(QFile::encodeName(program).constData(), X_OK) != 0)
+        return errno;
+    return ENOEXEC;
+}
+
+} // namespace
+
+ConverterProcess::ConverterProcess(QObject *parent)
+    : QObject(parent)
+{
+    m_killTimer.setSingleShot(true);
+    connect(&m_killTimer, &QTimer::timeout, this, [this] { signalGroup(SIGKILL); });
+    connect(&m_process, &QProcess::readyReadStandardOutput, this, [this] { readChannel(QProcess::StandardOutput); });
+    connect(&m_process, &QProcess::readyReadStandardError, this, [this] { readChannel(QProcess::StandardError); });
+    connect(&m_process, &QProcess::finished, this, &ConverterProcess::onFinished);
+    connect(&m_process, &QProcess::errorOccurred, this, &ConverterProcess::onError);
+    // Its own process group, so that stopping it reaches the helpers it starts.
+    m_process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    m_process.setStandardInputFile(QProcess::nullDevice());
+}
+
+ConverterProcess::~ConverterProcess()
+{
+    if (isRunning()) {
+        m_done = true;
+        signalGroup(SIGKILL);
+        m_process.waitForFinished(2000);
+    }
+}
+
+void ConverterProcess::start(const Request &request)
+{
+    m_program = request.program;
+    m_outputTail = OutputTail();
+    m_errorTail = OutputTail();
+    m_partialLine[0].clear();
+    m_partialLine[1].clear();
+    m_stopRequested = false;
+    m_done = false;
+    m_group = 0;
+    m_process.setProgram(request.program);
+    m_process.setArguments(request.arguments);
+    m_process.setWorkingDirectory(request.workingFolder);
+    m_process.start(QIODevice::ReadOnly);
+    if (m_process.state() != QProcess::NotRunning)
+        m_group = m_process.processId();
+}
+
+bool ConverterProcess::isRunning() const
+{
+    return m_process.state() != QProcess::NotRunning;
+}
+
+void ConverterProcess::stop(std::chrono::milliseconds grace)
+{
+    if (!isRunning())
+        return;
+    m_stopRequested = true;
+    signalGroup(SIGTERM);
+    m_killTimer.start(grace);
+}
+
+void ConverterProcess::signalGroup(int signal)
+{
+    if (m_group > 0)
+        ::kill(pid_t(-m_group), signal);
+}
+
+void ConverterProcess::readChannel(QProcess::ProcessChannel channel)
+{
+    m_process.setReadChannel(channel);
+    const QByteArray bytes = m_process.readAll();
+    (channel == QProcess::StandardOutput ? m_outputTail : m_errorTail).append(bytes);
+    QByteArray &partial = m_partialLine[channel == QProcess::StandardOutput ? 0 : 1];
+    partial += bytes;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < partial.size(); ++i) {
+        const char c = partial.at(i);
+        if (c != '\n' && c != '\r')
+            continue;
+        if (i > start)
+            emit lineWritten(QString::fromLocal8Bit(partial.mid(start, i - start)));
+        start = i + 1;
+    }
+    partial.remove(0, start);
+    if (partial.size() > MaxLineBytes)
+        partial = partial.right(MaxLineBytes);
+}
+
+void ConverterProcess::onFinished(int exitCode, QProcess::ExitStatus status)
+{
+    m_killTimer.stop();
+    if (m_stopRequested)
+        signalGroup(SIGKILL); // helpers that outlived the converter itself
+    readChannel(QProcess::StandardOutput);
+    readChannel(QProcess::StandardError);
+    for (QByteArray &partial : m_partialLine) {
+        if (!partial.isEmpty())
+            emit lineWritten(QString::fromLocal8Bit(partial));
+        partial.clear();
+    }
+    m_group = 0;
+    if (m_done)
+        return;
+    m_done = true;
+    ProcessOutcome outcome;
+    outcome.started = true;
+    outcome.crashed = status == QProcess::CrashExit;
+    outcome.exitCode = outcome.crashed ? 128 + exitCode : exitCode;
+    outcome.lastOutputLine = m_outputTail.lastLine();
+    outcome.lastErrorLine = m_errorTail.lastLine();
+    emit finished(outcome);
+}
+
+void ConverterProcess::onError(QProcess::ProcessError error)
+{
+    if (error != QProcess::FailedToStart || m_done)
+        return;
+    m_done = true;
+    ProcessOutcome outcome;
+    outcome.startError = startErrorOf(m_program);
+    emit finished(outcome);
+}
