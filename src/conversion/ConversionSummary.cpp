@@ -45,19 +45,37 @@ void ConversionSummary::addFailure(const QString &fileName, const QString &reaso
     m_failures.append({fileName, reason});
 }
 
+void ConversionSummary::addWarning(const QString &fileName, const QString &warning)
+{
+    m_warnings.append({fileName, warning});
+}
+
 QString ConversionSummary::message() const
 {
-    QString text = QStringLiteral("Done.");
-    if (m_failures.isEmpty())
-        return text;
-    const int failed = failureCount();
-    text += QStringLiteral("\n\n") + QString::number(failed) + QStringLiteral(" of ") + QString::number(m_entries)
-        + (m_entries == 1 ? QStringLiteral(" file") : QStringLiteral(" files"))
-        + QStringLiteral(" could not be converted:");
-    for (int i = 0; i < failed && i < MaxListedFailures; ++i)
-        text += QLatin1Char('\n') + m_failures[i].fileName + QStringLiteral(": ") + m_failures[i].reason;
-    if (failed > MaxListedFailures)
-        text += QStringLiteral("\n... and ") + QString::number(failed - MaxListedFailures) + QStringLiteral(" more.");
+    QString text = m_stopped ? QStringLiteral("Stopped. ") + QString::number(m_converted) + QStringLiteral(" of ")
+            + QString::number(m_entries) + QStringLiteral(" book(s) converted.")
+                             : QStringLiteral("Done.");
+    if (m_skipped > 0)
+        text += QStringLiteral("\n\n") + QString::number(m_skipped)
+            + (m_skipped == 1 ? QStringLiteral(" file was") : QStringLiteral(" files were"))
+            + QStringLiteral(" skipped: the DjVu file exists.");
+    if (!m_failures.isEmpty()) {
+        const int failed = failureCount();
+        text += QStringLiteral("\n\n") + QString::number(failed) + QStringLiteral(" of ") + QString::number(m_entries)
+            + (m_entries == 1 ? QStringLiteral(" file") : QStringLiteral(" files"))
+            + QStringLiteral(" could not be converted:");
+        for (int i = 0; i < failed && i < MaxListedFailures; ++i)
+            text += QLatin1Char('\n') + m_failures[i].fileName + QStringLiteral(": ") + m_failures[i].reason;
+        if (failed > MaxListedFailures)
+            text += QStringLiteral("\n... and ") + QString::number(failed - MaxListedFailures) + QStringLiteral(" more.");
+    }
+    if (!m_warnings.isEmpty()) {
+        text += QStringLiteral("\n\nConverted with a warning:");
+        for (qsizetype i = 0; i < m_warnings.size() && i < MaxListedFailures; ++i)
+            text += QLatin1Char('\n') + m_warnings[i].fileName + QStringLiteral(": ") + m_warnings[i].reason;
+        if (m_warnings.size() > MaxListedFailures)
+            text += QStringLiteral("\n... and ") + QString::number(m_warnings.size() - MaxListedFailures) + QStringLiteral(" more.");
+    }
     return text;
 }
 
@@ -70,6 +88,11 @@ QString ConversionSummary::notStarted(const QString &program, const ProcessOutco
 QString ConversionSummary::noPdf(const ProcessOutcome &outcome)
 {
     return QStringLiteral("ebook-convert made no PDF") + howItEnded(outcome);
+}
+
+QString ConversionSummary::pdfFailed(const ProcessOutcome &outcome)
+{
+    return QStringLiteral("ebook-convert failed, its PDF is incomplete") + howItEnded(outcome);
 }
 
 QString ConversionSummary::noDjvu(const ProcessOutcome &outcome)

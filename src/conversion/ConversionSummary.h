@@ -6,7 +6,9 @@
 struct ProcessOutcome;
 
 // What the run tells the user at its end: "Done." when every entry gave its DjVu
-// file, and otherwise also which entries did not, and why.
+// file, and otherwise also which entries did not, and why; entries skipped on
+// request and converted books with a warning are counted apart. A stopped run
+// starts with "Stopped. K of N book(s) converted." instead.
 class ConversionSummary
 {
 public:
@@ -14,6 +16,10 @@ public:
 
     void addEntry() { ++m_entries; }
     void addFailure(const QString &fileName, const QString &reason);
+    void addConverted() { ++m_converted; }
+    void addSkipped() { ++m_skipped; }
+    void addWarning(const QString &fileName, const QString &warning);
+    void setStopped(bool stopped) { m_stopped = stopped; }
 
     int entryCount() const { return m_entries; }
     int failureCount() const { return int(m_failures.size()); }
@@ -22,6 +28,7 @@ public:
     // Reasons a user can act on.
     static QString notStarted(const QString &program, const ProcessOutcome &outcome);
     static QString noPdf(const ProcessOutcome &outcome);
+    static QString pdfFailed(const ProcessOutcome &outcome);
     static QString noDjvu(const ProcessOutcome &outcome);
     static QString djvuFailed(const ProcessOutcome &outcome);
 
@@ -32,5 +39,9 @@ private:
     };
 
     int m_entries = 0;
+    int m_converted = 0;
+    int m_skipped = 0;
+    bool m_stopped = false;
     QList<Failed> m_failures;
+    QList<Failed> m_warnings;
 };

@@ -136,5 +136,6 @@ void ConverterProcess::onError(QProcess::ProcessError error)
     m_done = true;
     ProcessOutcome outcome;
     outcome.startError = startErrorOf(m_program);
-    emit finished(outcome);
+    // Always from the event loop, also when the start failed inside start().
+    QMetaObject::invokeMethod(this, [this, outcome] { emit finished(outcome); }, Qt::QueuedConnection);
 }

@@ -123,7 +123,7 @@ void RunFolder::remove()
     if (m_path.isEmpty())
         return;
     // Deleted while still locked, so no other run takes it for abandoned half-way.
-    DeleteFolderTree(m_path);
+    deleteFolderTree(m_path);
     if (m_lock >= 0)
         ::close(m_lock);
     m_lock = -1;
@@ -150,7 +150,7 @@ int RunFolder::removeAbandoned(const QString &privateFolder)
         if (lockRetrying(folder.get(), LOCK_EX | LOCK_NB) != 0)
             continue; // a living run holds it
         try {
-            DeleteFolderTree(path);
+            deleteFolderTree(path);
             ++removed;
         } catch (const Failure &) {
             // What cannot be removed now is tried again by the next run.

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "BatchProgress.h"
+#include "BookConversion.h"
+#include "ConversionSummary.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+class BusyPointer;
+class ConversionRuntime;
+class InputList;
+class OutputMode;
+class ProgressDisplay;
+class Prompts;
+class SettingsStore;
+class StepTrap;
+class WaitProgress;
+
+// The Start Converting command: checks that there is work and a destination, makes
+// the runtime ready, converts the list's entries (up to "BooksAtOnce" side by side,
+// each in list order as a slot frees), takes the runtime away and says how it went.
+// Converters are driven by their signals: start() returns at once and the window
+// stays usable; stop() ends a run cleanly.
+class BatchConversion : public QObject
+{
+    Q_OBJECT
+
+public:
+    // handlerTag names the command in error reports.
+    BatchConversion(InputList &list, OutputMode &output, ProgressDisplay &bar, BusyPointer &pointer, Prompts &prompts,
+                    ConversionRuntime &runtime, SettingsStore &settings, QString programFolder, QString handlerTag,
+                    QObject *parent = nullptr);
+    ~BatchConversion() override;
+
+    // Starts a run; does nothing while one is under way.
+    void start();
+    // Stops every converter (process group, SIGTERM then SIGKILL), removes the
+    // unfinished books' files and the runtime, marks them "Stopped" and ends the run
+    // with "Stopped. K of N book(s) converted.".
+    void stop();
+    bool runInProgress() const { return m_runInProgress; }
+
+    // RuntimeFolder + "/ebook-convert".
+    QString firstConverter() const;
+    // program folder + "/pdf2djvu/pdf2djvu".
+    QString secondConverter() const;
+
+signals:
+    void runStarted();
+    void runFinished();
+
+private:
+    struct Run;
+
+    void beginRun();
+    void fillSlots();
+    void startEntry(int position);
+    void bookChanged(BookConversion *book);
+    void bookFinished(BookConversion *book);
+    void showBatchProgress();
+    void finishRun();
+    void showMessage(const QString &text);
+    QStringList secondStageOptions() const;
+
+    InputList &m_list;
+    OutputMode &m_output;
+    ProgressDisplay &m_bar;
+    BusyPointer &m_pointer;
+    Prompts &m_prompts;
+    ConversionRuntime &m_runtime;
+    SettingsStore &m_settings;
+    QString m_programFolder;
+    QString m_handlerTag;
+    bool m_runInProgress = false;
+    std::unique_ptr<Run> m_run;
+};

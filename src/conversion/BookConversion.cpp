@@ -1,0 +1,254 @@
+#include "BookConversion.h"
+
+#include "ConversionSummary.h"
+#include "ConverterProgress.h"
+#include "DiskSpace.h"
+#include "FileUtilities.h"
+#include "StepTrap.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr qsizetype MaxShortReason = 60;
+
+// A converter's result counts only as a regular, non-empty file.
+qint64 resultSize(const QString &path)
+{
+    struct stat info {};
+    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return 0;
+    return qint64(info.st_size);
+}
+
+// The head of a reason, for the status column; the whole one is the tooltip.
+QString shortReason(const QString &reason)
+{
+    qsizetype end = reason.size();
+    for (const QString &stop : {QStringLiteral(" ("), QStringLiteral(": "), QStringLiteral("; ")}) {
+        const qsizetype at = reason.indexOf(stop);
+        if (at > 0)
+            end = std::min(end, at);
+    }
+    QString text = reason.left(end);
+    if (text.size() > MaxShortReason)
+        text = text.left(MaxShortReason - 3) + QStringLiteral("...");
+    return text;
+}
+
+} // namespace
+
+BookConversion::BookConversion(BookPlan plan, const ConverterSetup &setup, StepTrap &trap, int estimatedPages,
+                               QObject *parent)
+    : QObject(parent)
+    , m_plan(std::move(plan))
+    , m_setup(setup)
+    , m_trap(trap)
+    , m_pages(std::max(1, estimatedPages))
+{
+    connect(&m_process, &ConverterProcess::lineWritten, this, &BookConversion::onLine);
+}
+
+void BookConversion::start()
+{
+    m_clock.start();
+    if (!m_plan.convertible())
+        return settleLater(State::Failed, m_plan.refusal);
+    if (m_setup.skipExisting && resultSize(m_plan.djvu) > 0)
+        return settleLater(State::Skipped);
+    startFirstStage();
+}
+
+void BookConversion::stop()
+{
+    if (isOver() || m_stopRequested)
+        return;
+    m_stopRequested = true;
+    if (m_process.isRunning())
+        m_process.stop(); // the stage's end removes what it left
+    else if (!isActive())
+        settleLater(State::Stopped);
+}
+
+void BookConversion::startFirstStage()
+{
+    QString program;
+    QStringList arguments;
+    m_trap.step(160, [&] { program = m_setup.firstConverter; });
+    m_trap.step(162, [&] { arguments = QStringList{m_plan.source, m_plan.pdf}; });
+    m_state = State::MakingPdf;
+    emit changed();
+    emit stageStarted();
+    connect(&m_process, &ConverterProcess::finished, this, &BookConversion::firstStageEnded, Qt::SingleShotConnection);
+    const bool started = m_trap.step(164, [&] { m_process.start({program, arguments, m_setup.workFolder}); });
+    if (!started) {
+        disconnect(&m_process, &ConverterProcess::finished, this, nullptr);
+        emit stageEnded();
+        m_trap.step(176, [this] { removeFile(m_plan.pdf); });
+        settleLater(State::Failed, QStringLiteral("an unexpected failure stopped ebook-convert"));
+    }
+}
+
+void BookConversion::firstStageEnded(const ProcessOutcome &outcome)
+{
+    emit stageEnded();
+    if (m_stopRequested) {
+        removeFile(m_plan.pdf);
+        return settle(State::Stopped);
+    }
+    if (!outcome.started)
+        return settle(State::Failed, ConversionSummary::notStarted(m_setup.firstConverter, outcome));
+
+    const bool failed = outcome.crashed || outcome.exitCode != 0;
+    const bool havePdf = m_trap.test(166, [this] { return resultSize(m_plan.pdf) > 0; });
+    if (failed || !havePdf) {
+        // Said before the partial PDF goes, which frees what filled the disk.
+        const QString reason = failureOnDisk(failed ? ConversionSummary::pdfFailed(outcome) : ConversionSummary::noPdf(outcome));
+        m_trap.step(176, [this] { removeFile(m_plan.pdf); });
+        return settle(State::Failed, reason);
+    }
+    if (const int pages = ConverterProgress::pdfPageCount(m_plan.pdf); pages > 0)
+        m_pages = pages;
+    startSecondStage();
+}
+
+void BookConversion::startSecondStage()
+{
+    QString program;
+    QStringList arguments;
+    m_trap.step(168, [&] { program = m_setup.secondConverter; });
+    m_trap.step(170, [&] {
+        // -v reports each page as it is done; it changes nothing in the result.
+        arguments = QStringList{QStringLiteral("-v")};
+        if (m_setup.secondStageOptions)
+            arguments += m_setup.secondStageOptions();
+        arguments += QStringList{QStringLiteral("-o"), m_plan.partialDjvu, m_plan.pdf};
+    });
+    m_state = State::MakingDjvu;
+    m_page = 0;
+    emit changed();
+    emit stageStarted();
+    connect(&m_process, &ConverterProcess::finished, this, &BookConversion::secondStageEnded, Qt::SingleShotConnection);
+    const bool started = m_trap.step(174, [&] { m_process.start({program, arguments, m_setup.workFolder}); });
+    if (!started) {
+        disconnect(&m_process, &ConverterProcess::finished, this, nullptr);
+        emit stageEnded();
+        m_trap.step(176, [this] { removeFile(m_plan.pdf); });
+        removeFile(m_plan.partialDjvu);
+        settleLater(State::Failed, QStringLiteral("an unexpected failure stopped pdf2djvu"));
+    }
+}
+
+void BookConversion::secondStageEnded(const ProcessOutcome &outcome)
+{
+    emit stageEnded();
+    if (m_stopRequested) {
+        m_trap.step(176, [this] { removeFile(m_plan.pdf); });
+        removeFile(m_plan.partialDjvu);
+        return settle(State::Stopped);
+    }
+    if (!outcome.started) {
+        m_trap.step(176, [this] { removeFile(m_plan.pdf); });
+        return settle(State::Failed, ConversionSummary::notStarted(m_setup.secondConverter, outcome));
+    }
+    const qint64 size = resultSize(m_plan.partialDjvu);
+    if (size <= 0 || outcome.crashed || outcome.exitCode != 0) {
+        const QString reason =
+            failureOnDisk(size <= 0 ? ConversionSummary::noDjvu(outcome) : ConversionSummary::djvuFailed(outcome));
+        m_trap.step(176, [this] { removeFile(m_plan.pdf); });
+        removeFile(m_plan.partialDjvu);
+        return settle(State::Failed, reason);
+    }
+    m_trap.step(176, [this] { removeFile(m_plan.pdf); });
+    // The finished file replaces the old one in one step: there is never a moment
+    // without a whole DjVu at that name.
+    if (std::rename(QFile::encodeName(m_plan.partialDjvu).constData(), QFile::encodeName(m_plan.djvu).constData()) != 0) {
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        removeFile(m_plan.partialDjvu);
+        return settle(State::Failed, QStringLiteral("the DjVu file could not be put in place (") + why + QLatin1Char(')'));
+    }
+    m_djvuSize = size;
+    settle(State::Done);
+}
+
+QString BookConversion::failureOnDisk(const QString &stageFailure) const
+{
+    const QString shortage = DiskSpace::shortage(QFileInfo(m_plan.djvu).absolutePath());
+    return shortage.isEmpty() ? stageFailure : shortage + QStringLiteral("; ") + stageFailure;
+}
+
+void BookConversion::onLine(const QString &line)
+{
+    if (m_state == State::MakingPdf) {
+        if (const auto percent = ConverterProgress::percentOf(line); percent && *percent != m_percent) {
+            m_percent = *percent;
+            emit changed();
+        }
+    } else if (m_state == State::MakingDjvu) {
+        if (const auto page = ConverterProgress::pageOf(line); page && *page != m_page) {
+            m_page = *page;
+            m_pages = std::max(m_pages, m_page);
+            emit changed();
+        }
+    }
+}
+
+void BookConversion::settle(State state, const QString &reason)
+{
+    m_state = state;
+    m_reason = reason;
+    emit changed();
+    emit finished();
+}
+
+void BookConversion::settleLater(State state, const QString &reason)
+{
+    QMetaObject::invokeMethod(this, [this, state, reason] { settle(state, reason); }, Qt::QueuedConnection);
+}
+
+double BookConversion::workDone() const
+{
+    switch (m_state) {
+    case State::Waiting:
+        return 0.0;
+    case State::MakingPdf:
+        return m_pages * FirstStageShare * m_percent / 100.0;
+    case State::MakingDjvu:
+        return m_pages * (FirstStageShare + (1.0 - FirstStageShare) * std::min(m_page, m_pages) / m_pages);
+    default:
+        return m_pages;
+    }
+}
+
+QString BookConversion::statusText() const
+{
+    switch (m_state) {
+    case State::Waiting:
+        return QStringLiteral("Waiting");
+    case State::MakingPdf:
+        return QStringLiteral("PDF ") + QString::number(m_percent) + QStringLiteral(" %");
+    case State::MakingDjvu:
+        return m_page > 0 ? QStringLiteral("DjVu page %1 of %2").arg(m_page).arg(m_pages) : QStringLiteral("DjVu");
+    case State::Done: {
+        QString text = QStringLiteral("Done (")
+            + QLocale::c().formattedDataSize(m_djvuSize, 1, QLocale::DataSizeTraditionalFormat) + QLatin1Char(')');
+        if (!m_plan.warning.isEmpty())
+            text += QStringLiteral(", damaged EPUB, the result may be incomplete");
+        return text;
+    }
+    case State::Failed:
+        return QStringLiteral("Failed: ") + shortReason(m_reason);
+    case State::Skipped:
+        return QStringLiteral("Skipped: DjVu exists");
+    case State::Stopped:
+        return QStringLiteral("Stopped");
+    }
+    return QString();
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "BookPlan.h"
+#include "ConverterProcess.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+
+#include <functional>
+
+class StepTrap;
+
+// The programs of one run and what they share.
+struct ConverterSetup {
+    QString firstConverter;  // ebook-convert
+    QString secondConverter; // pdf2djvu
+    // The converters' current folder: the run's own folder.
+    QString workFolder;
+    // Options added to pdf2djvu's when its stage starts ("-j 2" when cores are spare).
+    std::function<QStringList()> secondStageOptions;
+    // Leave an existing result alone instead of replacing it.
+    bool skipExisting = false;
+};
+
+// One entry of a run: its PDF stage, then its DjVu stage, each a converter that is
+// started and left to signal its end. The result is written under an in-progress
+// name and renamed into place only when complete, so a failed or stopped book
+// never leaves a partial DjVu and never destroys a good one that was there.
+class BookConversion : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class State { Waiting, MakingPdf, MakingDjvu, Done, Failed, Skipped, Stopped };
+
+    // Stage 1 is the smaller part of a book's time; pdf2djvu takes the rest.
+    static constexpr double FirstStageShare = 0.3;
+
+    // Steps 160 to 176 run through trap; position names the entry in reports.
+    BookConversion(BookPlan plan, const ConverterSetup &setup, StepTrap &trap, int estimatedPages,
+                   QObject *parent = nullptr);
+
+    // Starts the first stage, or settles the book at once (refused, skipped): the
+    // end is signalled from the event loop in every case.
+    void start();
+    // Stops its converter (process group, SIGTERM then SIGKILL) and removes its
+    // unfinished files; finished() follows.
+    void stop();
+
+    const BookPlan &plan() const { return m_plan; }
+    State state() const { return m_state; }
+    bool isActive() const { return m_state == State::MakingPdf || m_state == State::MakingDjvu; }
+    bool isOver() const { return m_state >= State::Done; }
+    // The status column's text: "Waiting", "PDF 40 %", "DjVu page 12 of 230",
+    // "Done (1.2 MB)", "Failed: <short reason>", "Skipped: DjVu exists", "Stopped".
+    QString statusText() const;
+    // The whole reason of a failure, with the converter's last words; a warning
+    // about a converted book (damaged EPUB) otherwise.
+    QString reason() const { return m_reason; }
+    QString warning() const { return m_plan.warning; }
+
+    // Work in pages: what the book weighs and how much of it is done.
+    double weight() const { return m_pages; }
+    double workDone() const;
+    int pages() const { return m_pages; }
+    qint64 djvuSize() const { return m_djvuSize; }
+    double seconds() const { return m_clock.isValid() ? m_clock.elapsed() / 1000.0 : 0.0; }
+
+signals:
+    void changed();
+    // A converter started or ended: the described one-at-a-time run animates its
+    // bar while one runs.
+    void stageStarted();
+    void stageEnded();
+    void finished();
+
+private:
+    void startFirstStage();
+    void firstStageEnded(const ProcessOutcome &outcome);
+    void startSecondStage();
+    void secondStageEnded(const ProcessOutcome &outcome);
+    void onLine(const QString &line);
+    void settle(State state, const QString &reason = QString());
+    void settleLater(State state, const QString &reason = QString());
+    QString failureOnDisk(const QString &stageFailure) const;
+
+    BookPlan m_plan;
+    ConverterSetup m_setup;
+    StepTrap &m_trap;
+    ConverterProcess m_process;
+    State m_state = State::Waiting;
+    QString m_reason;
+    int m_pages = 1;
+    int m_percent = 0;
+    int m_page = 0;
+    qint64 m_djvuSize = 0;
+    bool m_stopRequested = false;
+    QElapsedTimer m_clock;
+};
