@@ -12,7 +12,7 @@
 
 using Platform::Separator;
 
-bool PathExists(const QString &path)
+bool pathExists(const QString &path)
 {
     if (path.isEmpty())
         return false;
@@ -20,7 +20,7 @@ bool PathExists(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
-bool IsFolder(const QString &path)
+bool isFolder(const QString &path)
 {
     try {
         return (Platform::FileAttributes(path) & Platform::Directory) != 0;
@@ -29,13 +29,13 @@ bool IsFolder(const QString &path)
     }
 }
 
-void RemoveFile(const QString &path)
+void removeFile(const QString &path)
 {
     if (!path.isEmpty())
         ::unlink(QFile::encodeName(path).constData());
 }
 
-void RemoveFolder(const QString &path)
+void removeFolder(const QString &path)
 {
     if (!path.isEmpty())
         ::rmdir(QFile::encodeName(path).constData());
@@ -72,28 +72,28 @@ void deleteRealFolderTree(const QString &path)
         if ((attributes & Platform::ReparsePoint) == 0 && (attributes & Platform::Directory) != 0)
             deleteRealFolderTree(entry);
         else
-            RemoveFile(entry);
+            removeFile(entry);
     }
-    RemoveFolder(path);
+    removeFolder(path);
 }
 
 } // namespace
 
-void DeleteFolderTree(const QString &path)
+void deleteFolderTree(const QString &path)
 {
-    if (!IsFolder(path))
+    if (!isFolder(path))
         return;
     if (Platform::FileAttributes(path) & Platform::ReparsePoint) {
-        RemoveFile(path); // the link goes, what it points to stays
+        removeFile(path); // the link goes, what it points to stays
         return;
     }
     deleteRealFolderTree(path);
 }
 
-void WriteFileIfMissing(const QByteArray &data, const QString &path)
+void writeFileIfMissing(const QByteArray &data, const QString &path)
 {
-    Platform::YieldToEventLoop();
-    if (PathExists(path))
+    Platform::yieldToEventLoop();
+    if (pathExists(path))
         return;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -102,17 +102,17 @@ void WriteFileIfMissing(const QByteArray &data, const QString &path)
         throw Failure(Failure::DeviceIOError, file.errorString() + QStringLiteral(": ") + path);
 }
 
-QString FileNameOf(const QString &path)
+QString fileNameOf(const QString &path)
 {
     return path.mid(path.lastIndexOf(Separator) + 1);
 }
 
-QString FolderOf(const QString &path)
+QString folderOf(const QString &path)
 {
     return path.left(path.lastIndexOf(Separator) + 1);
 }
 
-QString WithoutExtension(const QString &name)
+QString withoutExtension(const QString &name)
 {
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     return dot >= 1 ? name.left(dot) : name;
@@ -134,7 +134,7 @@ QString collapsePairs(QStringView text)
 
 } // namespace
 
-QString NormalizePath(const QString &path)
+QString normalizePath(const QString &path)
 {
     if (!path.startsWith(Separator))
         return collapsePairs(path);

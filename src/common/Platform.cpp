@@ -78,22 +78,22 @@ int FileAttributes(const QString &path)
     return attributes;
 }
 
-bool IsRootFolder(const QString &path)
+bool isRootFolder(const QString &path)
 {
     return !path.isEmpty() && path.count(Separator) == path.size();
 }
 
-void YieldToEventLoop()
+void yieldToEventLoop()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-QString ProgramFolder()
+QString programFolder()
 {
     return QCoreApplication::applicationDirPath();
 }
 
-QString TemporaryBase()
+QString temporaryBase()
 {
     const QString temp = qEnvironmentVariable("TEMP");
     if (temp.isEmpty())

@@ -20,20 +20,20 @@ enum Attribute : int {
 int FileAttributes(const QString &path);
 
 // True for "/" (the one root folder on Linux).
-bool IsRootFolder(const QString &path);
+bool isRootFolder(const QString &path);
 
 // The separator of paths.
 inline constexpr QChar Separator = QLatin1Char('/');
 
 // Processes pending window events, then returns.
-void YieldToEventLoop();
+void yieldToEventLoop();
 
 // The folder of the running executable, without a trailing separator.
-QString ProgramFolder();
+QString programFolder();
 
 // The user's private temporary folder base: TEMP when set and not empty,
 // otherwise the system's temporary path. A relative TEMP is taken from the folder
 // the program was started in, so the base stays put when the current folder changes.
-QString TemporaryBase();
+QString temporaryBase();
 
 } // namespace Platform

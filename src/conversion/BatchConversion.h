@@ -20,15 +20,15 @@ class StepTrap;
 class BatchConversion
 {
 public:
-    // Without a runner, the real one is used.
+    // handlerTag names the command in error reports. Without a runner, the real one is used.
     BatchConversion(InputList &list, OutputMode &output, ProgressDisplay &bar, BusyPointer &pointer,
-                    Prompts &prompts, ConversionRuntime &runtime, QString programFolder,
+                    Prompts &prompts, ConversionRuntime &runtime, QString programFolder, QString handlerTag,
                     ProcessRunner *runner = nullptr);
     ~BatchConversion();
 
     // The whole Start Converting command; does nothing while a run is under way.
-    void PushButton2_Click();
-    bool RunInProgress() const { return m_runInProgress; }
+    void start();
+    bool runInProgress() const { return m_runInProgress; }
 
     // RuntimeFolder + "/ebook-convert".
     QString firstConverter() const;
@@ -47,6 +47,7 @@ private:
     Prompts &m_prompts;
     ConversionRuntime &m_runtime;
     QString m_programFolder;
+    QString m_handlerTag;
     std::unique_ptr<ProcessRunner> m_ownRunner;
     ProcessRunner &m_runner;
     bool m_runInProgress = false;

@@ -66,12 +66,12 @@ ProcessOutcome PollingProcessRunner::run(const ProcessRequest &request)
             outcome.crashed = process.exitStatus() == QProcess::CrashExit;
             outcome.exitCode = outcome.crashed ? 128 + process.exitCode() : process.exitCode();
         }
-        Platform::YieldToEventLoop();
+        Platform::yieldToEventLoop();
         // Ends early when the process does, so a quick converter costs no idle time.
         if (process.state() != QProcess::NotRunning)
             process.waitForFinished(interval);
         progress.poll();
-        Platform::YieldToEventLoop();
+        Platform::yieldToEventLoop();
         if (!running)
             break;
     }

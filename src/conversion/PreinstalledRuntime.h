@@ -10,11 +10,11 @@ public:
     // temporary folder.
     explicit PreinstalledRuntime(QString runtimeFolder = QString());
 
-    QString RuntimeFolder() const override { return m_runtimeFolder; }
+    QString runtimeFolder() const override { return m_runtimeFolder; }
     void provision(StepTrap &trap) override;
     void remove(StepTrap &trap) override;
 
-    // "calibre" in the private temporary folder (PrivateTempFolder::Path()); the disk is not touched.
+    // "calibre" in the private temporary folder (PrivateTempFolder::path()); the disk is not touched.
     static QString defaultRuntimeFolder();
 
 private:

@@ -60,18 +60,18 @@ void check(const QString &path, const struct stat &info)
 
 } // namespace
 
-QString PrivateTempFolder::Path()
+QString PrivateTempFolder::path()
 {
-    QString base = Platform::TemporaryBase();
+    QString base = Platform::temporaryBase();
     // One separator between base and name, also when TEMP ends with one.
     while (base.endsWith(Platform::Separator))
         base.chop(1);
     return base + QStringLiteral("/quorvane-") + QString::number(::geteuid());
 }
 
-QString PrivateTempFolder::Ensure()
+QString PrivateTempFolder::ensure()
 {
-    const QString path = Path();
+    const QString path = PrivateTempFolder::path();
     const QByteArray native = QFile::encodeName(path);
     struct stat info {};
     if (::lstat(native.constData(), &info) != 0) {
@@ -93,12 +93,12 @@ QString PrivateTempFolder::Ensure()
     return path;
 }
 
-QString PrivateTempFolder::ArchiveCopyPath()
+QString PrivateTempFolder::archiveCopyPath()
 {
-    return Ensure() + QStringLiteral("/calibre.zip");
+    return ensure() + QStringLiteral("/calibre.zip");
 }
 
-QString PrivateTempFolder::RuntimeFolderPath()
+QString PrivateTempFolder::runtimeFolderPath()
 {
-    return Ensure() + QStringLiteral("/calibre");
+    return ensure() + QStringLiteral("/calibre");
 }

@@ -89,7 +89,7 @@ bool isFolder(CollectedFolder &folder)
 // unless they are the root.
 bool mayEnter(CollectedFolder &folder)
 {
-    if (Platform::IsRootFolder(folder.path))
+    if (Platform::isRootFolder(folder.path))
         return true;
     const std::optional<int> &attributes = attributesOf(folder);
     if (!attributes)
@@ -129,9 +129,9 @@ bool listSubfolders(CollectedFolder &entry, Collection &newFolders)
             files->add(reader.name(), reader.kind());
             continue;
         }
-        ScanYield::YieldWhenDue();
+        ScanYield::yieldWhenDue();
         const QByteArray nativeName(reader.name());
-        if (nativeName.size() >= MaximumPathLength || HasBadNameChars(nativeName))
+        if (nativeName.size() >= MaximumPathLength || hasBadNameChars(nativeName))
             continue;
         newFolders.emplace_back(entry.path + QFile::decodeName(nativeName) + Platform::Separator);
     }
@@ -152,7 +152,7 @@ void collectSubfolders(Collection &folders, bool recurse, StepTrap &trap)
         CollectedFolder &entry = folders[i];
         bool keep = true;
         if (isFolder(entry) && !tooLong(entry.path)) {
-            ScanYield::YieldWhenDue();
+            ScanYield::yieldWhenDue();
             if (trap.test(110, [&] { return mayEnter(entry); }))
                 keep = listSubfolders(entry, newFolders);
         }
@@ -168,7 +168,7 @@ void collectSubfolders(Collection &folders, bool recurse, StepTrap &trap)
     for (CollectedFolder &found : newFolders) {
         if (!isFolder(found))
             continue;
-        ScanYield::YieldWhenDue();
+        ScanYield::yieldWhenDue();
         if (trap.test(120, [&] { return mayEnter(found); }))
             folders.push_back(std::move(found));
     }
@@ -214,7 +214,7 @@ std::vector<FoundFile> matchingFiles(const QString &folder, const QString &patte
         // there the entry's own word is not enough.
         const bool knownRegular = kept->searchable && kind == DirectoryReader::Kind::RegularFile
             && !name.contains(QChar(QChar::ReplacementCharacter));
-        if (knownRegular || IsExistingFile(prefix + name))
+        if (knownRegular || isExistingFile(prefix + name))
             found.push_back({std::move(name), knownRegular});
     });
     return found;
@@ -231,13 +231,13 @@ void admit(InputList &list, const QString &folder, const QString &name, bool kno
     if (name.startsWith(QLatin1Char('~')))
         return;
     const QString path = folder + Platform::Separator + name;
-    if (!knownRegular && !IsExistingFile(path))
+    if (!knownRegular && !isExistingFile(path))
         return;
     // Only a name beginning with "." carries the hidden bit, so other names cannot
     // have the value 34 and need no look at their attributes.
     if (name.startsWith(QLatin1Char('.')) && Platform::FileAttributes(path) == HiddenArchive)
         return;
-    list.Append(normalize ? NormalizePath(path) : path);
+    list.append(normalize ? normalizePath(path) : path);
 }
 
 // Lists and admits the files of one folder of the collection (given without its
@@ -260,12 +260,12 @@ void addFolderFiles(InputList &list, const QString &folder, const QString &patte
     }
     // Not a described yield point: without it a folder full of files would freeze
     // the window until the whole listing is done.
-    ScanYield::YieldWhenDue();
+    ScanYield::yieldWhenDue();
 }
 
 } // namespace
 
-QStringList ListFolderFiles(const QString &folder, const QString &pattern)
+QStringList listFolderFiles(const QString &folder, const QString &pattern)
 {
     QStringList names;
     for (FoundFile &file : matchingFiles(folder, pattern, nullptr))
@@ -273,14 +273,14 @@ QStringList ListFolderFiles(const QString &folder, const QString &pattern)
     return names;
 }
 
-void RequireReadableFolder(const QString &folder)
+void requireReadableFolder(const QString &folder)
 {
     const DirectoryReader reader(QFile::encodeName(folder));
     if (!reader.isOpen())
         throw listingFailure(reader.errorNumber(), folder);
 }
 
-bool IsExistingFile(const QString &path)
+bool isExistingFile(const QString &path)
 {
     if (path.isEmpty() || path.contains(QChar(0)))
         return false;
@@ -288,7 +288,7 @@ bool IsExistingFile(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool HasBadNameChars(const QString &name)
+bool hasBadNameChars(const QString &name)
 {
     // Every character that counts is in the first plane, so code units will do.
     for (const QChar c : name) {
@@ -298,11 +298,11 @@ bool HasBadNameChars(const QString &name)
     return false;
 }
 
-bool HasBadNameChars(const QByteArray &nativeName)
+bool hasBadNameChars(const QByteArray &nativeName)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString name = decoder.decode(nativeName);
-    return decoder.hasError() || HasBadNameChars(name);
+    return decoder.hasError() || hasBadNameChars(name);
 }
 
 void GetSubDirectories2016(QStringList &folders, bool recurse, Prompts &prompts)
@@ -330,7 +330,7 @@ void AddCollectionFiles(InputList &list, const QStringList &folders, const QStri
         addFolderFiles(list, entry.chopped(1), pattern, nullptr, trap, step);
 }
 
-void AddFolderTree(InputList &list, const QString &folder, const QString &pattern, Prompts &prompts,
+void addFolderTree(InputList &list, const QString &folder, const QString &pattern, Prompts &prompts,
                    StepTrap &trap, int collectStep, int listStep)
 {
     Collection folders;

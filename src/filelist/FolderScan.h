@@ -18,19 +18,19 @@ inline constexpr int MaximumPathLength = 4096;
 // wildcard pattern ("*" any run, "?" one character, letters in any case), hidden
 // files included, folders left out, in the file system's order. A missing folder
 // gives no names; a folder that cannot be read is a Failure.
-QStringList ListFolderFiles(const QString &folder, const QString &pattern);
+QStringList listFolderFiles(const QString &folder, const QString &pattern);
 
 // A Failure when the folder cannot be opened for listing.
-void RequireReadableFolder(const QString &folder);
+void requireReadableFolder(const QString &folder);
 
 // True when the path names an existing regular file (links followed); false for
 // folders, missing paths, other kinds of entry and unusable names.
-bool IsExistingFile(const QString &path);
+bool isExistingFile(const QString &path);
 
 // True when a folder name holds a character the scan refuses: a control character
 // (below 32, or 127 to 159), or, for the raw name, bytes that are not valid UTF-8.
-bool HasBadNameChars(const QString &name);
-bool HasBadNameChars(const QByteArray &nativeName);
+bool hasBadNameChars(const QString &name);
+bool hasBadNameChars(const QByteArray &nativeName);
 
 // Appends every folder below the listed ones to the collection, level by level.
 // Folders that cannot be listed are dropped from it; symbolic links below the
@@ -54,5 +54,5 @@ void AddCollectionFiles(InputList &list, const QStringList &folders, const QStri
 // and every folder below it), then the admitted files of each folder of it that
 // match the pattern. Each folder is read once. Failures of the collecting step and
 // of the listing are reported through the trap at the steps given.
-void AddFolderTree(InputList &list, const QString &folder, const QString &pattern, Prompts &prompts,
+void addFolderTree(InputList &list, const QString &folder, const QString &pattern, Prompts &prompts,
                    StepTrap &trap, int collectStep, int listStep);

@@ -121,7 +121,7 @@ void scanInto(InputList &list, const QString &folder, const QString &pattern, Sc
 {
     StepTrap trap(prompts, QStringLiteral("test "));
     if (way == Way::OneReading) {
-        AddFolderTree(list, folder, pattern, prompts, trap, 100, 102);
+        addFolderTree(list, folder, pattern, prompts, trap, 100, 102);
         return;
     }
     QStringList folders{folder + QLatin1Char('/')};
@@ -214,11 +214,11 @@ void TestFolderScan::badNameChars()
 {
     QFETCH(QByteArray, raw);
     QFETCH(bool, expected);
-    QCOMPARE(HasBadNameChars(raw), expected);
+    QCOMPARE(hasBadNameChars(raw), expected);
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder.decode(raw);
     if (!decoder.hasError())
-        QCOMPARE(HasBadNameChars(text), expected);
+        QCOMPARE(hasBadNameChars(text), expected);
 }
 
 void TestFolderScan::existingFile_data()
@@ -240,8 +240,8 @@ void TestFolderScan::existingFile()
     QFETCH(bool, expected);
     Fixture fixture;
     const TestTree &tree = fixture.tree;
-    QCOMPARE(IsExistingFile(tree.path(relative)), expected);
-    QVERIFY(!IsExistingFile(QString()));
+    QCOMPARE(isExistingFile(tree.path(relative)), expected);
+    QVERIFY(!isExistingFile(QString()));
 }
 
 void TestFolderScan::collectionIsBreadthFirst()
@@ -356,9 +356,9 @@ void TestFolderScan::permissions()
 void TestFolderScan::listingFailures()
 {
     TestTree tree;
-    QCOMPARE(ListFolderFiles(tree.path(QStringLiteral("missing")), QStringLiteral("*.*")), QStringList());
+    QCOMPARE(listFolderFiles(tree.path(QStringLiteral("missing")), QStringLiteral("*.*")), QStringList());
     tree.writeFile(QStringLiteral("shut/a.epub"));
-    QCOMPARE(ListFolderFiles(tree.path(QStringLiteral("shut/")), QStringLiteral("*.*")),
+    QCOMPARE(listFolderFiles(tree.path(QStringLiteral("shut/")), QStringLiteral("*.*")),
              QStringList{QStringLiteral("a.epub")});
     if (!TestTree::permissionsAreEnforced())
         QSKIP("permissions are not enforced for this user");
@@ -366,7 +366,7 @@ void TestFolderScan::listingFailures()
     ::chmod(shut.constData(), 0);
     const auto restore = qScopeGuard([&] { ::chmod(shut.constData(), 0755); });
     try {
-        ListFolderFiles(tree.path(QStringLiteral("shut")), QStringLiteral("*.*"));
+        listFolderFiles(tree.path(QStringLiteral("shut")), QStringLiteral("*.*"));
         QFAIL("an unreadable folder must be a failure");
     } catch (const Failure &failure) {
         QCOMPARE(failure.number(), int(Failure::PermissionDenied));
