@@ -150,7 +150,7 @@ ScanFigures timeScan(const QString &root)
     QElapsedTimer timer;
     timer.start();
     StepTrap trap(prompts, ErrorReport::handlerLocation(QStringLiteral("bench")));
-    addFolderTree(*view, root, QStringLiteral("*.epub"), prompts, trap, 100, 102);
+    addFolderTree(*view, root, QStringLiteral("*.epub"), trap, 100, 102);
     ScanFigures figures;
     figures.seconds = double(timer.nsecsElapsed()) / 1e9;
     figures.items = view->count();
@@ -166,7 +166,7 @@ double timePlainScan(const QString &root)
     QElapsedTimer timer;
     timer.start();
     StepTrap trap(prompts, ErrorReport::handlerLocation(QStringLiteral("bench")));
-    addFolderTree(list, root, QStringLiteral("*.epub"), prompts, trap, 100, 102);
+    addFolderTree(list, root, QStringLiteral("*.epub"), trap, 100, 102);
     return double(timer.nsecsElapsed()) / 1e9;
 }
 

@@ -47,7 +47,8 @@ MainWindow::MainWindow(Prompts &prompts, SettingsStore &settings, WindowEnvironm
 
     m_controls = MainWindowControls::create(*this);
     m_output = std::make_unique<OutputDestination>(
-        OutputDestination::Controls{m_controls.toFolderOption, m_controls.besideBookOption, m_controls.folderEdit, m_controls.folderFrame},
+        OutputDestination::Controls{m_controls.toFolderOption, m_controls.besideBookOption, m_controls.folderEdit,
+                                    m_controls.folderFrame},
         m_settings, m_prompts, HandlerTags::ChooseOutputFolder);
     m_pointer = new WindowPointer(*this);
     if (!m_environment.runtime) {
@@ -76,13 +77,16 @@ void MainWindow::startUp()
     const QString &folder = m_environment.programFolder;
 
     trap.step(100, [&] {
-        applySkin(*this, {m_controls.saveOptionFrame, m_controls.folderFrame, m_controls.toFolderOption, m_controls.besideBookOption}, folder);
+        applySkin(*this,
+                  {m_controls.saveOptionFrame, m_controls.folderFrame, m_controls.toFolderOption,
+                   m_controls.besideBookOption},
+                  folder);
     });
     const QString handPath = folder + QStringLiteral("/HAND-M.CUR");
     if (trap.test(102, [&] { return pathExists(handPath); }))
         trap.step(104, [&] { m_pointer->setHandCursor(loadCursorFile(handPath)); });
 
-    if (trap.test(108, [&] { return m_settings.readSetting(QStringLiteral("Snapshot"), QString()).isEmpty(); })) {
+    if (trap.test(108, [&] { return !m_samples->isSnapshotRecorded(); })) {
         trap.step(108, [&] {
             if (m_recordSampleSnapshot)
                 m_recordSampleSnapshot();

@@ -74,7 +74,8 @@ MainWindowControls MainWindowControls::create(QWidget &window)
     c.loadSamplesButton = pushButton(&window, "PushButton7", QStringLiteral("Load Sample/Example Files"),
                                QRect(272, 217, 256, 27));
     c.saveOptionFrame = frame(&window, "Frame1", QStringLiteral("Save Option"), QRect(8, 248, 520, 121));
-    c.toFolderOption = option(c.saveOptionFrame, "Option1", QStringLiteral("Save results to this folder:"), QRect(16, 20, 241, 17));
+    c.toFolderOption = option(c.saveOptionFrame, "Option1", QStringLiteral("Save results to this folder:"),
+                              QRect(16, 20, 241, 17));
     c.folderFrame = frame(c.saveOptionFrame, "Frame3", QString(), QRect(32, 34, 456, 54));
     c.folderEdit = place(new QLineEdit(c.folderFrame), "Text1", QRect(16, 20, 378, 23));
     c.chooseFolderButton = pushButton(c.folderFrame, "PushButton9", QStringLiteral("..."), QRect(400, 20, 40, 23));
@@ -85,8 +86,9 @@ MainWindowControls MainWindowControls::create(QWidget &window)
     c.toFolderOption->setChecked(true);
 
     // The progress bar takes no focus; the frames hand it to their first control.
-    QWidget *tabOrder[] = {c.inputList, c.addFilesButton, c.addFolderButton, c.startButton, c.clearListButton,
-                           c.loadSamplesButton, c.folderEdit, c.chooseFolderButton, c.toFolderOption, c.besideBookOption};
+    QWidget *tabOrder[] = {c.inputList,         c.addFilesButton, c.addFolderButton,    c.startButton,
+                           c.clearListButton,   c.loadSamplesButton, c.folderEdit,   c.chooseFolderButton,
+                           c.toFolderOption,    c.besideBookOption};
     for (size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
     return c;

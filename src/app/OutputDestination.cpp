@@ -70,10 +70,12 @@ void OutputDestination::restore(StepTrap &trap, const std::function<QString()> &
         m_controls.folderEdit->setText(m_settings.readSetting(QStringLiteral("Text1"), defaultText));
     });
     trap.step(138, [&] {
-        setChosen(m_controls.toFolderOption, SettingsStore::toBoolean(m_settings.readSetting(QStringLiteral("Option1"), 1)));
+        setChosen(m_controls.toFolderOption,
+                  SettingsStore::toBoolean(m_settings.readSetting(QStringLiteral("Option1"), 1)));
     });
     trap.step(140, [&] {
-        setChosen(m_controls.besideBookOption, SettingsStore::toBoolean(m_settings.readSetting(QStringLiteral("Option2"), 0)));
+        setChosen(m_controls.besideBookOption,
+                  SettingsStore::toBoolean(m_settings.readSetting(QStringLiteral("Option2"), 0)));
     });
     if (trap.test(142, [&] { return destination() == Destination::Folder; }))
         trap.step(144, [&] { m_controls.folderFrame->setEnabled(true); });

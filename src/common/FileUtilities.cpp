@@ -22,11 +22,10 @@ bool pathExists(const QString &path)
 
 bool isFolder(const QString &path)
 {
-    try {
-        return (Platform::FileAttributes(path) & Platform::Directory) != 0;
-    } catch (const Failure &) {
+    if (path.isEmpty())
         return false;
-    }
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 void removeFile(const QString &path)
@@ -68,8 +67,7 @@ void deleteRealFolderTree(const QString &path)
     const QString prefix = path.endsWith(Separator) ? path : path + Separator;
     for (const QString &name : names) {
         const QString entry = prefix + name;
-        const int attributes = Platform::FileAttributes(entry);
-        if ((attributes & Platform::ReparsePoint) == 0 && (attributes & Platform::Directory) != 0)
+        if (!Platform::isSymbolicLink(entry) && isFolder(entry))
             deleteRealFolderTree(entry);
         else
             removeFile(entry);
@@ -83,7 +81,7 @@ void deleteFolderTree(const QString &path)
 {
     if (!isFolder(path))
         return;
-    if (Platform::FileAttributes(path) & Platform::ReparsePoint) {
+    if (Platform::isSymbolicLink(path)) {
         removeFile(path); // the link goes, what it points to stays
         return;
     }
@@ -142,4 +140,9 @@ QString normalizePath(const QString &path)
     while (first < path.size() && path.at(first) == Separator)
         ++first;
     return Separator + collapsePairs(QStringView(path).mid(first));
+}
+
+QString quoted(const QString &path)
+{
+    return QLatin1Char('"') + path + QLatin1Char('"');
 }

@@ -7,7 +7,7 @@
 
 // True when the file system can tell the path's modification time.
 bool pathExists(const QString &path);
-// True when the path's attributes can be read and carry the directory bit.
+// True when the path is a folder, or a symbolic link to one.
 bool isFolder(const QString &path);
 // Deletes a file; every failure is ignored.
 void removeFile(const QString &path);
@@ -30,3 +30,5 @@ QString folderOf(const QString &path);
 QString withoutExtension(const QString &name);
 // Collapses doubled separators in one pass; a leading run becomes one "/".
 QString normalizePath(const QString &path);
+// The path between double quotes, the way messages name a path.
+QString quoted(const QString &path);

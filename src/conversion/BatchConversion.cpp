@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int HiddenWindow = 0;
-
 // A converter's result counts only as a regular, non-empty file: pdf2djvu creates
 // its output as soon as it starts, and a hidden name (".epub.pdf") is still ours.
 bool isResultFile(const QString &path)
@@ -74,7 +72,10 @@ void BatchConversion::start()
 
     if (!trap.test(104, [this] { return m_list.count() > 0; })) {
         trap.step(192, [this] { showMessage(QStringLiteral("No files added.")); });
-    } else if (!trap.test(106, [this] { return isFolder(m_output.folderText()) || m_output.destination() == OutputMode::Destination::BesideBook; })) {
+    } else if (!trap.test(106, [this] {
+                   return isFolder(m_output.folderText())
+                       || m_output.destination() == OutputMode::Destination::BesideBook;
+               })) {
         trap.step(190, [this] { showMessage(QStringLiteral("Folder does not exist. Please select another folder.")); });
     } else {
         convertAll(trap);
@@ -151,14 +152,14 @@ void BatchConversion::convertEntry(StepTrap &trap, int i, ConversionSummary &sum
     trap.step(160, [&] { program = firstConverter(); });
     trap.step(162, [&] { arguments = QStringList{source, paths.pdf}; });
     trap.step(164, [&] {
-        first = m_runner.run({program, arguments, HiddenWindow, &m_bar, m_bar.text(), m_bar.value(), m_list.count()});
+        first = m_runner.run(converterRequest(program, arguments));
     });
 
     if (trap.test(166, [&] { return isResultFile(paths.pdf); })) {
         trap.step(168, [&] { program = secondConverter(); });
         trap.step(170, [&] { arguments = QStringList{QStringLiteral("-o"), paths.djvu, paths.pdf}; });
         trap.step(174, [&] {
-            second = m_runner.run({program, arguments, HiddenWindow, &m_bar, m_bar.text(), m_bar.value(), m_list.count()});
+            second = m_runner.run(converterRequest(program, arguments));
         });
         trap.step(176, [&] { removeFile(paths.pdf); });
 
@@ -182,6 +183,11 @@ void BatchConversion::convertEntry(StepTrap &trap, int i, ConversionSummary &sum
         else
             summary.addFailure(label, ConversionSummary::noPdf(*first));
     }
+}
+
+ProcessRequest BatchConversion::converterRequest(const QString &program, const QStringList &arguments) const
+{
+    return {program, arguments, &m_bar, m_bar.text(), m_bar.value(), m_list.count()};
 }
 
 void BatchConversion::showMessage(const QString &text)

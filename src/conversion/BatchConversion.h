@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProcessRunner.h"
+
 #include <QString>
 
 #include <memory>
@@ -9,7 +11,6 @@ class ConversionRuntime;
 class ConversionSummary;
 class InputList;
 class OutputMode;
-class ProcessRunner;
 class ProgressDisplay;
 class Prompts;
 class StepTrap;
@@ -38,6 +39,8 @@ public:
 private:
     void convertAll(StepTrap &trap);
     void convertEntry(StepTrap &trap, int i, ConversionSummary &summary);
+    // A converter run that shows its wait on the bar, from the bar's text and value of now.
+    ProcessRequest converterRequest(const QString &program, const QStringList &arguments) const;
     void showMessage(const QString &text);
 
     InputList &m_list;

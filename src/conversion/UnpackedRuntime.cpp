@@ -22,11 +22,6 @@ constexpr qint64 CopyChunk = qint64(1) << 20;
 // Enough of the engine's own words to tell what went wrong, without a wall of text.
 constexpr qsizetype MaxEngineMessages = 3;
 
-QString quoted(const QString &path)
-{
-    return QLatin1Char('"') + path + QLatin1Char('"');
-}
-
 Failure copyFailure(const QString &what, const QString &path, const QString &reason)
 {
     return Failure(Failure::DeviceIOError, QStringLiteral("The converter runtime could not be ") + what + QLatin1Char(' ')

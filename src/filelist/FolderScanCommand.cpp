@@ -55,6 +55,6 @@ void FolderScanCommand::run()
     trap.step(112, [&] { m_busy.setBusy(true); });
     // The root "/" gets a second separator here, like every chosen folder; the
     // paths of the files found are normalized again.
-    addFolderTree(m_list, folder, QStringLiteral("*.") + answer, m_prompts, trap, 114, 116);
+    addFolderTree(m_list, folder, QStringLiteral("*.") + answer, trap, 114, 116);
     trap.step(118, [&] { m_busy.setBusy(false); });
 }

@@ -1,9 +1,9 @@
 #include "ListDropHandler.h"
 
 #include "ErrorReport.h"
+#include "FileUtilities.h"
 #include "FolderScan.h"
 #include "InputList.h"
-#include "Platform.h"
 #include "StepTrap.h"
 
 #include <QFile>
@@ -46,7 +46,7 @@ void ListDropHandler::dropPaths(const QStringList &paths)
     for (const QString &path : paths) {
         bool isFolder = false;
         if (!trap.step(102, [&] {
-                isFolder = entryExists(path) && (Platform::FileAttributes(path) & Platform::Directory) != 0;
+                isFolder = entryExists(path) && ::isFolder(path);
             }))
             continue;
         if (!isFolder) {
@@ -57,7 +57,7 @@ void ListDropHandler::dropPaths(const QStringList &paths)
         // are left out quietly, as the scan does everywhere.
         if (!trap.step(104, [&] { requireReadableFolder(path); }))
             continue;
-        addFolderTree(m_list, path, QStringLiteral("*.*"), m_prompts, trap, 106, 108);
+        addFolderTree(m_list, path, QStringLiteral("*.*"), trap, 106, 108);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "Failure.h"
 #include "FileUtilities.h"
 #include "Platform.h"
 #include "TestTree.h"
@@ -19,8 +20,8 @@ private slots:
     void withoutExtension_data();
     void withoutExtension();
     void isFolderAndPathExists();
-    void attributes_data();
-    void attributes();
+    void pathChecks_data();
+    void pathChecks();
     void deleteFolderTreeRemovesEverything();
     void deleteFolderTreeNeverFollowsLinks();
     void deleteFolderTreeOfLinkRemovesOnlyTheLink();
@@ -114,28 +115,39 @@ void TestFileUtilities::isFolderAndPathExists()
     QVERIFY(!pathExists(tree.path(QStringLiteral("missing"))));
 }
 
-void TestFileUtilities::attributes_data()
+void TestFileUtilities::pathChecks_data()
 {
     QTest::addColumn<QString>("relative");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("regular file") << "plain.txt" << 32;
-    QTest::newRow("hidden file") << ".hidden" << 34;
-    QTest::newRow("folder") << "dir" << 16;
-    QTest::newRow("hidden folder") << ".dir" << 18;
-    QTest::newRow("link to folder") << "link" << 1040;
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<bool>("link");
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("regular file") << "plain.txt" << false << false << false;
+    QTest::newRow("hidden file") << ".hidden" << true << false << false;
+    QTest::newRow("folder") << "dir" << false << false << true;
+    QTest::newRow("hidden folder") << ".dir" << true << false << true;
+    QTest::newRow("link to folder") << "link" << false << true << true;
+    QTest::newRow("hidden link to a file") << ".filelink" << true << true << false;
 }
 
-void TestFileUtilities::attributes()
+void TestFileUtilities::pathChecks()
 {
     QFETCH(QString, relative);
-    QFETCH(int, expected);
+    QFETCH(bool, hidden);
+    QFETCH(bool, link);
+    QFETCH(bool, folder);
     TestTree tree;
     tree.writeFile(QStringLiteral("plain.txt"));
     tree.writeFile(QStringLiteral(".hidden"));
     tree.makeFolder(QStringLiteral("dir"));
     tree.makeFolder(QStringLiteral(".dir"));
     tree.makeLink(QStringLiteral("link"), tree.path(QStringLiteral("dir")));
-    QCOMPARE(Platform::FileAttributes(tree.path(relative)), expected);
+    tree.makeLink(QStringLiteral(".filelink"), tree.path(QStringLiteral("plain.txt")));
+    const QString path = tree.path(relative);
+    QCOMPARE(Platform::isHiddenName(path), hidden);
+    QCOMPARE(Platform::isSymbolicLink(path), link);
+    QCOMPARE(isFolder(path), folder);
+    QVERIFY(!Platform::isReadOnly(path));
+    QVERIFY_THROWS_EXCEPTION(Failure, Platform::isSymbolicLink(tree.path(QStringLiteral("missing"))));
 }
 
 void TestFileUtilities::deleteFolderTreeRemovesEverything()

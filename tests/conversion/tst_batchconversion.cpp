@@ -214,10 +214,9 @@ void TestBatchConversion::fourEntries()
                                           QStringLiteral("d.djvu")}));
     QVERIFY(!rig.run.runInProgress());
 
-    // Each converter waits hidden, on the bar's text and value of that moment.
+    // Each converter waits on the bar's text and value of that moment.
     QCOMPARE(rig.runner.requests.size(), 8);
     const ProcessRequest &second = rig.runner.requests.at(3);
-    QCOMPARE(second.windowStyle, std::optional<int>(0));
     QCOMPARE(second.bar, &rig.bar);
     QCOMPARE(second.baseText, QStringLiteral("Processing: b.epub"));
     QCOMPARE(second.startValue, 50);

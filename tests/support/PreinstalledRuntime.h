@@ -2,7 +2,8 @@
 
 #include "ConversionRuntime.h"
 
-// A runtime that is already in place: nothing to provision, nothing to remove.
+// A runtime that is already in place: nothing to provision, nothing to remove. Tests and
+// benchmarks use it to run the commands against converters they put there themselves.
 class PreinstalledRuntime : public ConversionRuntime
 {
 public:
