@@ -1,13 +1,4 @@
-# The converter runtime: the private temporary folder it is extracted into, and
-# the archive beside the program that holds it.
-
-# Kept apart from the conversion library so the folder's checks build and test on their own.
-add_library(quorvane_privatetemp STATIC
-  ${PROJECT_SOURCE_DIR}/src/conversion/PrivateTempFolder.cpp
-  ${PROJECT_SOURCE_DIR}/src/conversion/PrivateTempFolder.h
-)
-target_include_directories(quorvane_privatetemp PUBLIC ${PROJECT_SOURCE_DIR}/src/conversion)
-target_link_libraries(quorvane_privatetemp PUBLIC quorvane_common PRIVATE quorvane_options)
+# The converter runtime archive beside the program, made from the installed toolkit.
 
 if(QUORVANE_BUILD_RUNTIME_ARCHIVE)
   set(QUORVANE_RUNTIME_ARCHIVE_NAME "calibre-runtime.zip")

@@ -7,15 +7,8 @@
 #   STANDIN_FILES     files for the stand-in pass (default: 50)
 #   REAL_FILES        files for the real pass (default: 3)
 #   ROUNDS            measured rounds per pass, after one warm-up (default: 4)
-set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/bench-common.sh"
+bench_build build RelWithDebInfo bench_conversion
 
-dir=${BENCH_BUILD_DIR:-build}
-if [ ! -f "$dir/CMakeCache.txt" ]; then
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
-cmake --build "$dir" -j "$(nproc)" --target bench_conversion >/dev/null
-
-export QT_QPA_PLATFORM=offscreen
 "$dir/bench/bench_conversion" --stand-ins "${STANDIN_FILES:-50}" "${ROUNDS:-4}"
 "$dir/bench/bench_conversion" --real "${REAL_FILES:-3}" "${ROUNDS:-4}"

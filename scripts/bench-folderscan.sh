@@ -4,16 +4,9 @@
 # folders, in one run, and prints both times and their ratio (target: at most 2).
 #   BENCH_BUILD_DIR   build folder to use (default: build)
 #   TREE              an existing tree made by "bench_folderscan make-tree" to reuse
-set -euo pipefail
-cd "$(dirname "$0")/.."
-
-dir=${BENCH_BUILD_DIR:-build}
-if [ ! -f "$dir/CMakeCache.txt" ]; then
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
-cmake --build "$dir" -j "$(nproc)" --target bench_folderscan >/dev/null
+source "$(dirname "$0")/bench-common.sh"
+bench_build build RelWithDebInfo bench_folderscan
 bench="$dir/bench/bench_folderscan"
-export QT_QPA_PLATFORM=offscreen
 
 tree=${TREE:-}
 if [ -z "$tree" ]; then

@@ -6,17 +6,8 @@
 # program's peak memory above its idle size (target: at most 16 MB).
 #   BENCH_BUILD_DIR   build folder to use (default: build-provisioning-bench, a release build)
 #   ROUNDS            measured rounds after one warm-up (default: 5)
-set -euo pipefail
-cd "$(dirname "$0")/.."
-
-for tool in cp unzip rm; do
-  command -v "$tool" >/dev/null || { echo "bench-provisioning: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
-done
-
-dir=${BENCH_BUILD_DIR:-build-provisioning-bench}
-if [ ! -f "$dir/CMakeCache.txt" ]; then
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release >/dev/null
-fi
-cmake --build "$dir" -j "$(nproc)" --target bench_provisioning >/dev/null
+source "$(dirname "$0")/bench-common.sh"
+require_tools bench-provisioning cp unzip rm
+bench_build build-provisioning-bench Release bench_provisioning
 
 "$dir/bench/bench_provisioning" "${ROUNDS:-5}"

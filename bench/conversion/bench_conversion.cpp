@@ -71,11 +71,11 @@ qint64 directRun(const Setup &setup)
     QElapsedTimer timer;
     timer.start();
     for (const QString &source : setup.sources) {
-        const QString base = setup.out + QLatin1Char('/') + WithoutExtension(FileNameOf(source));
+        const QString base = setup.out + QLatin1Char('/') + withoutExtension(fileNameOf(source));
         const QString pdf = base + QStringLiteral(".pdf");
         runDirect(firstConverter(setup), {source, pdf});
         runDirect(secondConverter(setup), {QStringLiteral("-o"), base + QStringLiteral(".djvu"), pdf});
-        RemoveFile(pdf);
+        removeFile(pdf);
     }
     return timer.nsecsElapsed();
 }
@@ -89,10 +89,11 @@ qint64 batchRun(const Setup &setup, QString *message)
     FakeBusyPointer pointer;
     ScriptedPrompts prompts;
     PreinstalledRuntime runtime(setup.runtimeFolder);
-    BatchConversion run(list, output, bar, pointer, prompts, runtime, setup.programFolder);
+    BatchConversion run(list, output, bar, pointer, prompts, runtime, setup.programFolder,
+                        QStringLiteral("Form1.PushButton2_Click"));
     QElapsedTimer timer;
     timer.start();
-    run.PushButton2_Click();
+    run.start();
     const qint64 elapsed = timer.nsecsElapsed();
     *message = prompts.messages().join(QLatin1Char('|'));
     return elapsed;

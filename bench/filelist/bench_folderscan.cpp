@@ -38,12 +38,12 @@ constexpr int Rounds = 3;
 class PlainList : public InputList
 {
 public:
-    int Count() const override { return int(m_items.size()); }
-    QString ItemText(int i) const override { return m_items.at(i - 1); }
-    void Append(const QString &text) override { m_items.append(text); }
-    bool Contains(const QString &text) const override { return m_items.contains(text); }
-    void RemoveSelected() override {}
-    void Clear() override { m_items.clear(); }
+    int count() const override { return int(m_items.size()); }
+    QString itemText(int i) const override { return m_items.at(i - 1); }
+    void append(const QString &text) override { m_items.append(text); }
+    bool contains(const QString &text) const override { return m_items.contains(text); }
+    void removeSelected() override {}
+    void clear() override { m_items.clear(); }
 
 private:
     QStringList m_items;
@@ -150,10 +150,10 @@ ScanFigures timeScan(const QString &root)
     QElapsedTimer timer;
     timer.start();
     StepTrap trap(prompts, ErrorReport::handlerLocation(QStringLiteral("bench")));
-    AddFolderTree(*view, root, QStringLiteral("*.epub"), prompts, trap, 100, 102);
+    addFolderTree(*view, root, QStringLiteral("*.epub"), trap, 100, 102);
     ScanFigures figures;
     figures.seconds = double(timer.nsecsElapsed()) / 1e9;
-    figures.items = view->Count();
+    figures.items = view->count();
     figures.longestGapMs = pulse->longestGapMs();
     figures.paints = pulse->paints();
     return figures;
@@ -166,7 +166,7 @@ double timePlainScan(const QString &root)
     QElapsedTimer timer;
     timer.start();
     StepTrap trap(prompts, ErrorReport::handlerLocation(QStringLiteral("bench")));
-    AddFolderTree(list, root, QStringLiteral("*.epub"), prompts, trap, 100, 102);
+    addFolderTree(list, root, QStringLiteral("*.epub"), trap, 100, 102);
     return double(timer.nsecsElapsed()) / 1e9;
 }
 

@@ -2,7 +2,7 @@
 
 #include "Failure.h"
 
-QIcon ApplicationIcon()
+QIcon applicationIcon()
 {
     QIcon icon;
     for (int size : {16, 32, 48, 256})

@@ -7,21 +7,21 @@
 #include <QFile>
 #include <QFileInfo>
 
-QString SkinFilePath(const QString &programFolder)
+QString skinFilePath(const QString &programFolder)
 {
     return programFolder + QStringLiteral("/x/o.cjs");
 }
 
-void ApplySkin(QWidget &window, const QList<QWidget *> &faceColoured, const QString &programFolder)
+void applySkin(QWidget &window, const QList<QWidget *> &faceColoured, const QString &programFolder)
 {
-    const QString path = SkinFilePath(programFolder);
+    const QString path = skinFilePath(programFolder);
     if (!QFileInfo(path).isFile())
         return;
 
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
-    SetBackground(&window, buttonFace);
+    setBackground(&window, buttonFace);
     for (QWidget *widget : faceColoured)
-        SetBackground(widget, buttonFace);
+        setBackground(widget, buttonFace);
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

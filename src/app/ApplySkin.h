@@ -9,6 +9,6 @@ class QWidget;
 // the given frames and option buttons take the system's button-face colour and
 // the file becomes the window's style sheet. Without the file nothing changes.
 // A Failure when the file is there but cannot be read.
-void ApplySkin(QWidget &window, const QList<QWidget *> &faceColoured, const QString &programFolder);
+void applySkin(QWidget &window, const QList<QWidget *> &faceColoured, const QString &programFolder);
 
-QString SkinFilePath(const QString &programFolder);
+QString skinFilePath(const QString &programFolder);

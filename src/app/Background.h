@@ -6,7 +6,7 @@
 
 // Fills a widget's own background with one colour. Buttons (option buttons among
 // them) fill with their button role, other widgets with the window role.
-inline void SetBackground(QWidget *widget, const QColor &colour)
+inline void setBackground(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
     palette.setColor(widget->backgroundRole(), colour);

@@ -26,7 +26,7 @@ QPoint hotSpotOf(const QByteArray &data)
 
 } // namespace
 
-QCursor LoadCursorFile(const QString &path)
+QCursor loadCursorFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

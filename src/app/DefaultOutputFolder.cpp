@@ -4,12 +4,12 @@
 
 #include <QStandardPaths>
 
-QString DesktopFolder()
+QString desktopFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 }
 
-QString DefaultOutputFolder(const QString &desktopFolder)
+QString defaultOutputFolder(const QString &desktopFolder)
 {
     if (desktopFolder.isEmpty())
         throw Failure(Failure::InvalidProcedureCall, QStringLiteral("The desktop folder cannot be found"));

@@ -3,8 +3,8 @@
 #include <QString>
 
 // The user's desktop folder as the platform reports it; empty when it has none.
-QString DesktopFolder();
+QString desktopFolder();
 
 // The default output folder: the given desktop folder with a trailing "/".
 // A Failure (5) when the desktop folder could not be resolved (empty).
-QString DefaultOutputFolder(const QString &desktopFolder);
+QString defaultOutputFolder(const QString &desktopFolder);

@@ -30,7 +30,7 @@ QString IniSettingsStore::defaultFileName()
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, Organisation, Application).fileName();
 }
 
-QString IniSettingsStore::ReadSetting(const QString &key, const QString &defaultText)
+QString IniSettingsStore::readSetting(const QString &key, const QString &defaultText)
 {
     // A fresh object per call: QSettings keeps its error status for its lifetime,
     // and sync() picks up what another copy of the program wrote meanwhile.
@@ -52,7 +52,7 @@ QString IniSettingsStore::ReadSetting(const QString &key, const QString &default
     return value.toString();
 }
 
-void IniSettingsStore::WriteSetting(const QString &key, const QString &value)
+void IniSettingsStore::writeSetting(const QString &key, const QString &value)
 {
     QSettings settings(m_fileName, QSettings::IniFormat);
     settings.beginGroup(Section);

@@ -15,10 +15,10 @@ public:
     // A store kept in the given file.
     explicit IniSettingsStore(QString fileName);
 
-    using SettingsStore::ReadSetting;
-    QString ReadSetting(const QString &key, const QString &defaultText) override;
+    using SettingsStore::readSetting;
+    QString readSetting(const QString &key, const QString &defaultText) override;
     // A Failure when the file cannot be written.
-    void WriteSetting(const QString &key, const QString &value) override;
+    void writeSetting(const QString &key, const QString &value) override;
 
     const QString &fileName() const { return m_fileName; }
 

@@ -8,75 +8,79 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-OutputDestination::OutputDestination(Controls controls, SettingsStore &settings, Prompts &prompts)
+OutputDestination::OutputDestination(Controls controls, SettingsStore &settings, Prompts &prompts,
+                                     QString handlerTag)
     : m_controls(controls)
     , m_settings(settings)
     , m_prompts(prompts)
+    , m_handlerTag(std::move(handlerTag))
 {
 }
 
-bool OutputDestination::isOption1Selected() const
+OutputMode::Destination OutputDestination::destination() const
 {
-    return m_controls.Option1->isChecked();
-}
-
-bool OutputDestination::isOption2Selected() const
-{
-    return m_controls.Option2->isChecked();
+    if (m_controls.toFolderOption->isChecked())
+        return Destination::Folder;
+    if (m_controls.besideBookOption->isChecked())
+        return Destination::BesideBook;
+    return Destination::Neither;
 }
 
 QString OutputDestination::folderText() const
 {
-    return m_controls.Text1->text();
+    return m_controls.folderEdit->text();
 }
 
-void OutputDestination::Option_Click()
+void OutputDestination::saveChoice()
 {
     // The frame follows the choice first, so a store that cannot be written does
     // not leave the window in a state that contradicts the chosen option.
-    m_controls.Frame3->setEnabled(isOption1Selected());
-    m_settings.WriteSetting(QStringLiteral("Option1"), SettingsStore::booleanText(isOption1Selected()));
-    m_settings.WriteSetting(QStringLiteral("Option2"), SettingsStore::booleanText(isOption2Selected()));
+    const Destination chosen = destination();
+    m_controls.folderFrame->setEnabled(chosen == Destination::Folder);
+    m_settings.writeSetting(QStringLiteral("Option1"), SettingsStore::booleanText(chosen == Destination::Folder));
+    m_settings.writeSetting(QStringLiteral("Option2"), SettingsStore::booleanText(chosen == Destination::BesideBook));
 }
 
-void OutputDestination::Text1_Change()
+void OutputDestination::saveFolderText()
 {
-    m_settings.WriteSetting(QStringLiteral("Text1"), m_controls.Text1->text());
+    m_settings.writeSetting(QStringLiteral("Text1"), m_controls.folderEdit->text());
 }
 
-void OutputDestination::PushButton9_Click()
+void OutputDestination::chooseFolder()
 {
-    StepTrap trap(m_prompts, ErrorReport::handlerLocation(QStringLiteral("Form1.PushButton9_Click")));
+    StepTrap trap(m_prompts, ErrorReport::handlerLocation(m_handlerTag));
     QString lastFolderDot;
     QString result;
-    trap.step(100, [&] { lastFolderDot = m_settings.ReadSetting(QStringLiteral("LastFolderDot"), QString()); });
+    trap.step(100, [&] { lastFolderDot = m_settings.readSetting(QStringLiteral("LastFolderDot"), QString()); });
     trap.step(100, [&] { result = m_prompts.chooseFolder(QStringLiteral("Please select folder:"), lastFolderDot); });
     if (result.isEmpty())
         return;
-    trap.step(104, [&] { m_settings.WriteSetting(QStringLiteral("LastFolderDot"), result); });
+    trap.step(104, [&] { m_settings.writeSetting(QStringLiteral("LastFolderDot"), result); });
     // The root "/" already ends in the separator and gets no second one.
     if (trap.test(104, [&] { return !result.endsWith(QLatin1Char('/')); }))
-        trap.step(106, [&] { m_controls.Text1->setText(result + QLatin1Char('/')); });
+        trap.step(106, [&] { m_controls.folderEdit->setText(result + QLatin1Char('/')); });
     else
-        trap.step(108, [&] { m_controls.Text1->setText(result); });
+        trap.step(108, [&] { m_controls.folderEdit->setText(result); });
 }
 
-void OutputDestination::Restore(StepTrap &trap, const std::function<QString()> &defaultOutputFolder)
+void OutputDestination::restore(StepTrap &trap, const std::function<QString()> &defaultOutputFolder)
 {
     trap.step(136, [&] {
         const QString defaultText = defaultOutputFolder();
-        m_controls.Text1->setText(m_settings.ReadSetting(QStringLiteral("Text1"), defaultText));
+        m_controls.folderEdit->setText(m_settings.readSetting(QStringLiteral("Text1"), defaultText));
     });
     trap.step(138, [&] {
-        setChosen(m_controls.Option1, SettingsStore::toBoolean(m_settings.ReadSetting(QStringLiteral("Option1"), 1)));
+        setChosen(m_controls.toFolderOption,
+                  SettingsStore::toBoolean(m_settings.readSetting(QStringLiteral("Option1"), 1)));
     });
     trap.step(140, [&] {
-        setChosen(m_controls.Option2, SettingsStore::toBoolean(m_settings.ReadSetting(QStringLiteral("Option2"), 0)));
+        setChosen(m_controls.besideBookOption,
+                  SettingsStore::toBoolean(m_settings.readSetting(QStringLiteral("Option2"), 0)));
     });
-    if (trap.test(142, [&] { return isOption1Selected(); }))
-        trap.step(144, [&] { m_controls.Frame3->setEnabled(true); });
+    if (trap.test(142, [&] { return destination() == Destination::Folder; }))
+        trap.step(144, [&] { m_controls.folderFrame->setEnabled(true); });
     else
-        trap.step(146, [&] { m_controls.Frame3->setEnabled(false); });
+        trap.step(146, [&] { m_controls.folderFrame->setEnabled(false); });
 }
 
 void OutputDestination::setChosen(QRadioButton *option, bool chosen)

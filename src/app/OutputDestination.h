@@ -19,30 +19,30 @@ class OutputDestination : public OutputMode
 {
 public:
     struct Controls {
-        QRadioButton *Option1 = nullptr;
-        QRadioButton *Option2 = nullptr;
-        QLineEdit *Text1 = nullptr;
-        // Holds Text1 and "...": usable exactly while Option1 is chosen.
-        QWidget *Frame3 = nullptr;
+        QRadioButton *toFolderOption = nullptr;
+        QRadioButton *besideBookOption = nullptr;
+        QLineEdit *folderEdit = nullptr;
+        // Holds the folder field and "...": usable exactly while toFolderOption is chosen.
+        QWidget *folderFrame = nullptr;
     };
 
-    OutputDestination(Controls controls, SettingsStore &settings, Prompts &prompts);
+    // handlerTag names the folder button's handler in error reports.
+    OutputDestination(Controls controls, SettingsStore &settings, Prompts &prompts, QString handlerTag);
 
-    bool isOption1Selected() const override;
-    bool isOption2Selected() const override;
+    Destination destination() const override;
     QString folderText() const override;
 
     // Click of either option (also when the program chooses one). Store failures
     // reach the caller: this handler has no trap.
-    void Option_Click();
-    // Every change of Text1's text, typed or set. No trap either.
-    void Text1_Change();
+    void saveChoice();
+    // Every change of the folder text, typed or set. No trap either.
+    void saveFolderText();
     // "...": picks the output folder.
-    void PushButton9_Click();
+    void chooseFolder();
 
     // Start-up steps 136 to 146: the folder text and the choice from the store.
     // defaultOutputFolder is asked first, also when a folder text is stored.
-    void Restore(StepTrap &trap, const std::function<QString()> &defaultOutputFolder);
+    void restore(StepTrap &trap, const std::function<QString()> &defaultOutputFolder);
 
 private:
     // Chooses or clears an option the way the program does it, including the
@@ -52,4 +52,5 @@ private:
     Controls m_controls;
     SettingsStore &m_settings;
     Prompts &m_prompts;
+    QString m_handlerTag;
 };

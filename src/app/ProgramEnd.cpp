@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-void EndProgramNow()
+void endProgramNow()
 {
     std::fflush(nullptr);
     std::_Exit(0);

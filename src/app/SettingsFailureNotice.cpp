@@ -14,7 +14,7 @@ void SettingsFailureNotice::report(const Failure &failure)
     if (m_shown)
         return;
     m_shown = true;
-    m_prompts.showMessage(ApplicationTitle(),
+    m_prompts.showMessage(applicationTitle(),
                           failure.description()
                               + QStringLiteral("\n\nYour choices are shown but will not be remembered "
                                                "the next time the program starts."),

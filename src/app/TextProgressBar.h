@@ -4,7 +4,7 @@
 
 #include <QProgressBar>
 
-// ProgressBar1: a bar from 0 to 100 with one line of text of its own.
+// The window's progress bar: a bar from 0 to 100 with one line of text of its own.
 class TextProgressBar : public QProgressBar, public ProgressDisplay
 {
     Q_OBJECT

@@ -13,7 +13,7 @@ struct WindowEnvironment {
     QString programFolder;
     // The user's desktop folder; empty function: the platform's.
     std::function<QString()> desktopFolder;
-    // What closing the window does; empty function: the program ends (Form1::Form_Unload).
+    // What closing the window does; empty function: the program ends (MainWindow::closeProgram).
     std::function<void()> endProgram;
     // Where Start Converting finds the first converter; null: the runtime unpacked
     // for each run from the archive in the program's folder. Not owned.

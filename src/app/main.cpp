@@ -1,4 +1,5 @@
-#include "Form1.h"
+#include "MainWindow.h"
+#include "HandlerTags.h"
 #include "IniSettingsStore.h"
 #include "InputListView.h"
 #include "ListDropHandler.h"
@@ -15,9 +16,9 @@ int main(int argc, char *argv[])
 
     IniSettingsStore settings;
     QtPrompts prompts;
-    Form1 window(prompts, settings);
+    MainWindow window(prompts, settings);
     prompts.setOwner(&window);
-    window.Form_Load();
+    window.startUp();
     window.showCentred();
 
     // Files the desktop hands over ("Open with Quorvane") join the list as if dropped.
@@ -25,7 +26,7 @@ int main(int argc, char *argv[])
     for (const QString &argument : QCoreApplication::arguments().mid(1))
         opened.append(QFileInfo(argument).absoluteFilePath());
     if (!opened.isEmpty())
-        ListDropHandler(window.list(), prompts).DropPaths(opened);
+        ListDropHandler(window.list(), prompts, HandlerTags::DropOnList).dropPaths(opened);
 
     return app.exec();
 }

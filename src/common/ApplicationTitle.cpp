@@ -1,6 +1,6 @@
 #include "ApplicationTitle.h"
 
-QString MakeApplicationTitle(const QString &productName)
+QString makeApplicationTitle(const QString &productName)
 {
     QString title = productName;
     do {
@@ -12,7 +12,7 @@ QString MakeApplicationTitle(const QString &productName)
     return title;
 }
 
-QString ApplicationTitle()
+QString applicationTitle()
 {
-    return MakeApplicationTitle(QString::fromUtf16(ProductName));
+    return makeApplicationTitle(QString::fromUtf16(ProductName));
 }

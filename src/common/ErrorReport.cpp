@@ -13,11 +13,6 @@ QString handlerLocation(const QString &handler)
     return QStringLiteral("in Quorvane2021/08/31.") + handler + QLatin1Char(' ');
 }
 
-QString folderScanLocation()
-{
-    return QStringLiteral("in OrvickTitle2021/08/31.AddFolder.GetSubDirectories2016 ");
-}
-
 QString supportAddress()
 {
     return QStringLiteral(QUORVANE_SUPPORT_EMAIL);

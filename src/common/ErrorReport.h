@@ -11,9 +11,6 @@ namespace ErrorReport {
 // "in Quorvane2021/08/31.<handler> ", the location form every window handler uses.
 QString handlerLocation(const QString &handler);
 
-// The location text the folder scan uses instead of a handler's.
-QString folderScanLocation();
-
 QString supportAddress();
 
 QString text(const QString &description, const QString &location, int step);

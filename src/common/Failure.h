@@ -21,7 +21,15 @@ public:
         SelectionTooLong = 20476,
     };
 
+    // What a missing path stands for: a file is "not found", a folder's path is "not found".
+    enum class PathKind { File, Folder };
+
     Failure(int number, QString description, QString source = QString());
+
+    // The number for the errno of a failed file-system call on a path of that kind.
+    static int numberForErrno(int error, PathKind kind);
+    // That failure, described as "<what>: <path>" ("Permission denied: /a/b").
+    static Failure fromErrno(int error, const QString &path, PathKind kind = PathKind::File);
 
     int number() const { return m_number; }
     const QString &description() const { return m_description; }

@@ -12,7 +12,7 @@
 
 using Platform::Separator;
 
-bool PathExists(const QString &path)
+bool pathExists(const QString &path)
 {
     if (path.isEmpty())
         return false;
@@ -20,22 +20,21 @@ bool PathExists(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
-bool IsFolder(const QString &path)
+bool isFolder(const QString &path)
 {
-    try {
-        return (Platform::FileAttributes(path) & Platform::Directory) != 0;
-    } catch (const Failure &) {
+    if (path.isEmpty())
         return false;
-    }
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-void RemoveFile(const QString &path)
+void removeFile(const QString &path)
 {
     if (!path.isEmpty())
         ::unlink(QFile::encodeName(path).constData());
 }
 
-void RemoveFolder(const QString &path)
+void removeFolder(const QString &path)
 {
     if (!path.isEmpty())
         ::rmdir(QFile::encodeName(path).constData());
@@ -68,32 +67,31 @@ void deleteRealFolderTree(const QString &path)
     const QString prefix = path.endsWith(Separator) ? path : path + Separator;
     for (const QString &name : names) {
         const QString entry = prefix + name;
-        const int attributes = Platform::FileAttributes(entry);
-        if ((attributes & Platform::ReparsePoint) == 0 && (attributes & Platform::Directory) != 0)
+        if (!Platform::isSymbolicLink(entry) && isFolder(entry))
             deleteRealFolderTree(entry);
         else
-            RemoveFile(entry);
+            removeFile(entry);
     }
-    RemoveFolder(path);
+    removeFolder(path);
 }
 
 } // namespace
 
-void DeleteFolderTree(const QString &path)
+void deleteFolderTree(const QString &path)
 {
-    if (!IsFolder(path))
+    if (!isFolder(path))
         return;
-    if (Platform::FileAttributes(path) & Platform::ReparsePoint) {
-        RemoveFile(path); // the link goes, what it points to stays
+    if (Platform::isSymbolicLink(path)) {
+        removeFile(path); // the link goes, what it points to stays
         return;
     }
     deleteRealFolderTree(path);
 }
 
-void WriteFileIfMissing(const QByteArray &data, const QString &path)
+void writeFileIfMissing(const QByteArray &data, const QString &path)
 {
-    Platform::YieldToEventLoop();
-    if (PathExists(path))
+    Platform::yieldToEventLoop();
+    if (pathExists(path))
         return;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -102,17 +100,17 @@ void WriteFileIfMissing(const QByteArray &data, const QString &path)
         throw Failure(Failure::DeviceIOError, file.errorString() + QStringLiteral(": ") + path);
 }
 
-QString FileNameOf(const QString &path)
+QString fileNameOf(const QString &path)
 {
     return path.mid(path.lastIndexOf(Separator) + 1);
 }
 
-QString FolderOf(const QString &path)
+QString folderOf(const QString &path)
 {
     return path.left(path.lastIndexOf(Separator) + 1);
 }
 
-QString WithoutExtension(const QString &name)
+QString withoutExtension(const QString &name)
 {
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     return dot >= 1 ? name.left(dot) : name;
@@ -134,7 +132,7 @@ QString collapsePairs(QStringView text)
 
 } // namespace
 
-QString NormalizePath(const QString &path)
+QString normalizePath(const QString &path)
 {
     if (!path.startsWith(Separator))
         return collapsePairs(path);
@@ -142,4 +140,9 @@ QString NormalizePath(const QString &path)
     while (first < path.size() && path.at(first) == Separator)
         ++first;
     return Separator + collapsePairs(QStringView(path).mid(first));
+}
+
+QString quoted(const QString &path)
+{
+    return QLatin1Char('"') + path + QLatin1Char('"');
 }

@@ -6,27 +6,29 @@
 // Path texts and files on disk. Paths use "/" as their only separator.
 
 // True when the file system can tell the path's modification time.
-bool PathExists(const QString &path);
-// True when the path's attributes can be read and carry the directory bit.
-bool IsFolder(const QString &path);
+bool pathExists(const QString &path);
+// True when the path is a folder, or a symbolic link to one.
+bool isFolder(const QString &path);
 // Deletes a file; every failure is ignored.
-void RemoveFile(const QString &path);
+void removeFile(const QString &path);
 // Removes an empty folder; every failure is ignored.
-void RemoveFolder(const QString &path);
+void removeFolder(const QString &path);
 // Deletes a folder with everything below it. A symbolic link is removed as an
 // entry and never followed, so nothing outside the tree is touched. Failures to
 // read attributes or list a folder reach the caller as Failure; files or folders
 // that cannot be deleted stay.
-void DeleteFolderTree(const QString &path);
+void deleteFolderTree(const QString &path);
 // Writes the block as the whole content of a new file, unless the path exists.
 // The file appears under its name only once it is complete. Failures reach the caller.
-void WriteFileIfMissing(const QByteArray &data, const QString &path);
+void writeFileIfMissing(const QByteArray &data, const QString &path);
 
 // The text after the last separator; the whole path when it has none.
-QString FileNameOf(const QString &path);
+QString fileNameOf(const QString &path);
 // The text up to and including the last separator; empty when it has none.
-QString FolderOf(const QString &path);
+QString folderOf(const QString &path);
 // The name without its last extension; a name whose only dot leads keeps it.
-QString WithoutExtension(const QString &name);
+QString withoutExtension(const QString &name);
 // Collapses doubled separators in one pass; a leading run becomes one "/".
-QString NormalizePath(const QString &path);
+QString normalizePath(const QString &path);
+// The path between double quotes, the way messages name a path.
+QString quoted(const QString &path);

@@ -9,12 +9,12 @@ class InputList
 public:
     virtual ~InputList() = default;
 
-    virtual int Count() const = 0;
-    // The text at position i, 1 <= i <= Count(); a Failure (9) outside that range.
-    virtual QString ItemText(int i) const = 0;
-    virtual void Append(const QString &text) = 0;
+    virtual int count() const = 0;
+    // The text at position i, 1 <= i <= count(); a Failure (9) outside that range.
+    virtual QString itemText(int i) const = 0;
+    virtual void append(const QString &text) = 0;
     // Exact, case-sensitive comparison of whole texts.
-    virtual bool Contains(const QString &text) const = 0;
-    virtual void RemoveSelected() = 0;
-    virtual void Clear() = 0;
+    virtual bool contains(const QString &text) const = 0;
+    virtual void removeSelected() = 0;
+    virtual void clear() = 0;
 };

@@ -6,12 +6,15 @@
 class OutputMode
 {
 public:
+    enum class Destination {
+        Folder,     // "Save results to this folder:"
+        BesideBook, // "Save results in folder of original file"
+        Neither,    // only stored settings can leave both options unchosen
+    };
+
     virtual ~OutputMode() = default;
 
-    // "Save results to this folder:"
-    virtual bool isOption1Selected() const = 0;
-    // "Save results in folder of original file"
-    virtual bool isOption2Selected() const = 0;
-    // The folder text of Text1.
+    virtual Destination destination() const = 0;
+    // The text of the output folder field.
     virtual QString folderText() const = 0;
 };

@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,23 +24,6 @@ QString lastComponent(const QString &path)
     return path.mid(slash + 1, end - slash - 1);
 }
 
-Failure failureFromErrno(int error, const QString &path)
-{
-    const QString reason = QString::fromLocal8Bit(std::strerror(error));
-    switch (error) {
-    case ENOENT:
-        return Failure(Failure::FileNotFound, QStringLiteral("File not found: ") + path);
-    case ENOTDIR:
-    case ENAMETOOLONG:
-        return Failure(Failure::PathNotFound, QStringLiteral("Path not found: ") + path);
-    case EACCES:
-    case EPERM:
-        return Failure(Failure::PermissionDenied, QStringLiteral("Permission denied: ") + path);
-    default:
-        return Failure(Failure::DeviceIOError, reason + QStringLiteral(": ") + path);
-    }
-}
-
 // The folder the program was started in. A run makes the program's folder the
 // current one, so a relative TEMP is resolved against this, always the same way.
 const QByteArray StartFolder = [] {
@@ -51,49 +33,42 @@ const QByteArray StartFolder = [] {
 
 } // namespace
 
-int FileAttributes(const QString &path)
+bool isHiddenName(const QString &path)
+{
+    return lastComponent(path).startsWith(QLatin1Char('.'));
+}
+
+bool isSymbolicLink(const QString &path)
 {
     if (path.isEmpty())
         throw Failure(Failure::FileNotFound, QStringLiteral("File not found"));
-    const QByteArray native = QFile::encodeName(path);
-    struct stat linkInfo {};
-    if (::lstat(native.constData(), &linkInfo) != 0)
-        throw failureFromErrno(errno, path);
-
-    int attributes = 0;
-    struct stat info = linkInfo;
-    if (S_ISLNK(linkInfo.st_mode)) {
-        attributes |= ReparsePoint;
-        if (::stat(native.constData(), &info) != 0)
-            info = linkInfo; // a dangling link is only a link
-    }
-    if (S_ISDIR(info.st_mode))
-        attributes |= Directory;
-    else if (S_ISREG(info.st_mode))
-        attributes |= Archive;
-    if (lastComponent(path).startsWith(QLatin1Char('.')))
-        attributes |= Hidden;
-    if (::access(native.constData(), W_OK) != 0 && errno != ENOENT)
-        attributes |= ReadOnly;
-    return attributes;
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        throw Failure::fromErrno(errno, path);
+    return S_ISLNK(info.st_mode);
 }
 
-bool IsRootFolder(const QString &path)
+bool isReadOnly(const QString &path)
+{
+    return ::access(QFile::encodeName(path).constData(), W_OK) != 0 && errno != ENOENT;
+}
+
+bool isRootFolder(const QString &path)
 {
     return !path.isEmpty() && path.count(Separator) == path.size();
 }
 
-void YieldToEventLoop()
+void yieldToEventLoop()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-QString ProgramFolder()
+QString programFolder()
 {
     return QCoreApplication::applicationDirPath();
 }
 
-QString TemporaryBase()
+QString temporaryBase()
 {
     const QString temp = qEnvironmentVariable("TEMP");
     if (temp.isEmpty())

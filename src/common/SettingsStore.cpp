@@ -2,19 +2,19 @@
 
 #include "Failure.h"
 
-QString SettingsStore::ReadSetting(const QString &key, const char *defaultText)
+QString SettingsStore::readSetting(const QString &key, const char *defaultText)
 {
-    return ReadSetting(key, QString::fromUtf8(defaultText));
+    return readSetting(key, QString::fromUtf8(defaultText));
 }
 
-QString SettingsStore::ReadSetting(const QString &key, bool defaultValue)
+QString SettingsStore::readSetting(const QString &key, bool defaultValue)
 {
-    return ReadSetting(key, booleanText(defaultValue));
+    return readSetting(key, booleanText(defaultValue));
 }
 
-QString SettingsStore::ReadSetting(const QString &key, int defaultValue)
+QString SettingsStore::readSetting(const QString &key, int defaultValue)
 {
-    return ReadSetting(key, QString::number(defaultValue));
+    return readSetting(key, QString::number(defaultValue));
 }
 
 QString SettingsStore::booleanText(bool value)

@@ -10,13 +10,13 @@ public:
 
     // The stored value (even when empty), or the default when the key is missing.
     // A read never creates the key. Failures surface as Failure.
-    virtual QString ReadSetting(const QString &key, const QString &defaultText) = 0;
-    virtual void WriteSetting(const QString &key, const QString &value) = 0;
+    virtual QString readSetting(const QString &key, const QString &defaultText) = 0;
+    virtual void writeSetting(const QString &key, const QString &value) = 0;
 
     // Defaults of other kinds are converted to text the way the store keeps them.
-    QString ReadSetting(const QString &key, const char *defaultText);
-    QString ReadSetting(const QString &key, bool defaultValue);
-    QString ReadSetting(const QString &key, int defaultValue);
+    QString readSetting(const QString &key, const char *defaultText);
+    QString readSetting(const QString &key, bool defaultValue);
+    QString readSetting(const QString &key, int defaultValue);
 
     static QString booleanText(bool value);
     // "True"/"False" in any letter case, or a number (zero is false); a Failure

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProcessRunner.h"
+
 #include <QString>
 
 #include <memory>
@@ -9,7 +11,6 @@ class ConversionRuntime;
 class ConversionSummary;
 class InputList;
 class OutputMode;
-class ProcessRunner;
 class ProgressDisplay;
 class Prompts;
 class StepTrap;
@@ -20,15 +21,15 @@ class StepTrap;
 class BatchConversion
 {
 public:
-    // Without a runner, the real one is used.
+    // handlerTag names the command in error reports. Without a runner, the real one is used.
     BatchConversion(InputList &list, OutputMode &output, ProgressDisplay &bar, BusyPointer &pointer,
-                    Prompts &prompts, ConversionRuntime &runtime, QString programFolder,
+                    Prompts &prompts, ConversionRuntime &runtime, QString programFolder, QString handlerTag,
                     ProcessRunner *runner = nullptr);
     ~BatchConversion();
 
     // The whole Start Converting command; does nothing while a run is under way.
-    void PushButton2_Click();
-    bool RunInProgress() const { return m_runInProgress; }
+    void start();
+    bool runInProgress() const { return m_runInProgress; }
 
     // RuntimeFolder + "/ebook-convert".
     QString firstConverter() const;
@@ -38,6 +39,8 @@ public:
 private:
     void convertAll(StepTrap &trap);
     void convertEntry(StepTrap &trap, int i, ConversionSummary &summary);
+    // A converter run that shows its wait on the bar, from the bar's text and value of now.
+    ProcessRequest converterRequest(const QString &program, const QStringList &arguments) const;
     void showMessage(const QString &text);
 
     InputList &m_list;
@@ -47,6 +50,7 @@ private:
     Prompts &m_prompts;
     ConversionRuntime &m_runtime;
     QString m_programFolder;
+    QString m_handlerTag;
     std::unique_ptr<ProcessRunner> m_ownRunner;
     ProcessRunner &m_runner;
     bool m_runInProgress = false;

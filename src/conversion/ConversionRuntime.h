@@ -12,7 +12,7 @@ public:
     virtual ~ConversionRuntime() = default;
 
     // The folder in which the run looks for "ebook-convert".
-    virtual QString RuntimeFolder() const = 0;
+    virtual QString runtimeFolder() const = 0;
     // Makes the runtime ready; steps 114 to 132, each run through trap.step(n, ...).
     virtual void provision(StepTrap &trap) = 0;
     // Takes the runtime away again; step 180.

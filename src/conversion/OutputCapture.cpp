@@ -13,7 +13,7 @@ constexpr qint64 TailBytes = 64 * 1024;
 } // namespace
 
 OutputCapture::OutputCapture()
-    : m_file(Platform::TemporaryBase() + QStringLiteral("/quorvane-output-XXXXXX"))
+    : m_file(Platform::temporaryBase() + QStringLiteral("/quorvane-output-XXXXXX"))
 {
     // Made with O_EXCL and mode 0600 in the temporary folder, so nobody else can
     // plant or read it.

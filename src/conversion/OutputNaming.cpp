@@ -11,9 +11,9 @@ namespace {
 
 EntryPaths pathsIn(const QString &folder, const QString &source)
 {
-    const QString base = WithoutExtension(FileNameOf(source));
+    const QString base = withoutExtension(fileNameOf(source));
     const QString stem = folder + QLatin1Char('/') + base;
-    return {NormalizePath(stem + QStringLiteral(".pdf")), NormalizePath(stem + QStringLiteral(".djvu"))};
+    return {normalizePath(stem + QStringLiteral(".pdf")), normalizePath(stem + QStringLiteral(".djvu"))};
 }
 
 // Anything at the path counts, a dangling symbolic link included.
@@ -36,7 +36,7 @@ EntryPaths inFolder(const QString &folderText, const QString &source)
 
 EntryPaths besideSource(const QString &source)
 {
-    return pathsIn(FolderOf(source), source);
+    return pathsIn(folderOf(source), source);
 }
 
 QString unusedIntermediate(const QString &pdfPath)

@@ -2,30 +2,30 @@
 
 #include "OutputCapture.h"
 #include "Platform.h"
-#include "RunAndWait.h"
 #include "WaitProgress.h"
 
 #include <QFile>
 #include <QProcess>
 
 #include <cerrno>
-#include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// QProcess keeps only the text of a failed start. The number comes from asking
-// the file system the same question exec asked, and else from that text.
-int startErrorNumber(const QString &program, const QString &errorText)
+// QProcess tells that the start failed, not why. Exec refused for the reason the
+// file system gives to the same question, so the file system is asked.
+int startErrorNumber(QProcess::ProcessError error, const QString &program)
 {
-    if (::access(QFile::encodeName(program).constData(), X_OK) != 0 && errno != 0)
+    if (error != QProcess::FailedToStart)
+        return ENOEXEC;
+    const QByteArray native = QFile::encodeName(program);
+    if (::access(native.constData(), X_OK) != 0)
         return errno;
-    for (int number = 1; number < 256; ++number) {
-        const QString known = QString::fromLocal8Bit(std::strerror(number));
-        if (!known.startsWith(QStringLiteral("Unknown error")) && errorText.endsWith(known))
-            return number;
-    }
-    return ENOEXEC;
+    struct stat info {};
+    if (::stat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode))
+        return EACCES; // a folder has the search right, yet exec refuses it
+    return ENOEXEC; // executable, but of no format exec knows
 }
 
 } // namespace
@@ -37,10 +37,6 @@ PollingProcessRunner::PollingProcessRunner(std::chrono::milliseconds pollInterva
 
 ProcessOutcome PollingProcessRunner::run(const ProcessRequest &request)
 {
-    // Windows shows or hides the program's window by this style; Linux has no such
-    // thing, so the style is only put into its valid range.
-    NormalizedWindowStyle(request.windowStyle);
-
     ProcessOutcome outcome;
     OutputCapture output;
     OutputCapture errors;
@@ -52,7 +48,7 @@ ProcessOutcome PollingProcessRunner::run(const ProcessRequest &request)
     process.setStandardErrorFile(errors.path());
     process.start();
     if (!process.waitForStarted(-1)) {
-        outcome.startError = startErrorNumber(request.program, process.errorString());
+        outcome.startError = startErrorNumber(process.error(), request.program);
         return outcome;
     }
     outcome.started = true;
@@ -66,12 +62,12 @@ ProcessOutcome PollingProcessRunner::run(const ProcessRequest &request)
             outcome.crashed = process.exitStatus() == QProcess::CrashExit;
             outcome.exitCode = outcome.crashed ? 128 + process.exitCode() : process.exitCode();
         }
-        Platform::YieldToEventLoop();
+        Platform::yieldToEventLoop();
         // Ends early when the process does, so a quick converter costs no idle time.
         if (process.state() != QProcess::NotRunning)
             process.waitForFinished(interval);
         progress.poll();
-        Platform::YieldToEventLoop();
+        Platform::yieldToEventLoop();
         if (!running)
             break;
     }

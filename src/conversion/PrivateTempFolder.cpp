@@ -1,6 +1,7 @@
 #include "PrivateTempFolder.h"
 
 #include "Failure.h"
+#include "FileUtilities.h"
 #include "Platform.h"
 
 #include <QFile>
@@ -15,11 +16,6 @@ namespace {
 const QString TryAgain = QStringLiteral(
     " For safety nothing in it is used. Remove it, or set TEMP to another folder, and try again.");
 
-QString quoted(const QString &path)
-{
-    return QLatin1Char('"') + path + QLatin1Char('"');
-}
-
 QString reasonOf(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -27,12 +23,7 @@ QString reasonOf(int error)
 
 Failure accessFailure(int error, const QString &path, const QString &what)
 {
-    int number = Failure::DeviceIOError;
-    if (error == ENOENT || error == ENOTDIR)
-        number = Failure::PathNotFound;
-    else if (error == EACCES || error == EPERM || error == EROFS)
-        number = Failure::PermissionDenied;
-    return Failure(number,
+    return Failure(Failure::numberForErrno(error, Failure::PathKind::Folder),
                    QStringLiteral("The temporary folder ") + quoted(path)
                        + QLatin1Char(' ') + what + QStringLiteral(": ") + reasonOf(error)
                        + QStringLiteral(". Set TEMP to a folder you can write to and try again."));
@@ -60,18 +51,18 @@ void check(const QString &path, const struct stat &info)
 
 } // namespace
 
-QString PrivateTempFolder::Path()
+QString PrivateTempFolder::path()
 {
-    QString base = Platform::TemporaryBase();
+    QString base = Platform::temporaryBase();
     // One separator between base and name, also when TEMP ends with one.
     while (base.endsWith(Platform::Separator))
         base.chop(1);
     return base + QStringLiteral("/quorvane-") + QString::number(::geteuid());
 }
 
-QString PrivateTempFolder::Ensure()
+QString PrivateTempFolder::ensure()
 {
-    const QString path = Path();
+    const QString path = PrivateTempFolder::path();
     const QByteArray native = QFile::encodeName(path);
     struct stat info {};
     if (::lstat(native.constData(), &info) != 0) {
@@ -93,12 +84,12 @@ QString PrivateTempFolder::Ensure()
     return path;
 }
 
-QString PrivateTempFolder::ArchiveCopyPath()
+QString PrivateTempFolder::archiveCopyPath()
 {
-    return Ensure() + QStringLiteral("/calibre.zip");
+    return ensure() + QStringLiteral("/calibre.zip");
 }
 
-QString PrivateTempFolder::RuntimeFolderPath()
+QString PrivateTempFolder::runtimeFolderPath()
 {
-    return Ensure() + QStringLiteral("/calibre");
+    return ensure() + QStringLiteral("/calibre");
 }

@@ -10,16 +10,16 @@ class PrivateTempFolder
 {
 public:
     // The folder's path; touches nothing on disk.
-    static QString Path();
+    static QString path();
 
     // Creates the folder with mode 0700 when it is missing, then checks that it is
     // a real folder (not a symbolic link), owned by the current user, with no access
     // for group or others. Returns its path; a Failure naming the path and what is
     // wrong when the folder is missing and cannot be made, or is not safe to use.
-    static QString Ensure();
+    static QString ensure();
 
-    // Paths inside the folder. Each call runs Ensure() first, so nothing is ever
+    // Paths inside the folder. Each call runs ensure() first, so nothing is ever
     // read or written through a folder that failed the check.
-    static QString ArchiveCopyPath();   // folder + "/calibre.zip"
-    static QString RuntimeFolderPath(); // folder + "/calibre"
+    static QString archiveCopyPath();   // folder + "/calibre.zip"
+    static QString runtimeFolderPath(); // folder + "/calibre"
 };

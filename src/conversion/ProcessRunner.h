@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 class ProgressDisplay;
 
 // The result base of a program that could not be started; the error number is added to it.
@@ -15,8 +13,6 @@ struct ProcessRequest {
     QString program;
     // Each element reaches the program as exactly one argument; no shell is involved.
     QStringList arguments;
-    // 0 hidden ... 6 minimized without focus; accepted and of no effect on Linux.
-    std::optional<int> windowStyle;
     // May be null: then nothing is shown.
     ProgressDisplay *bar = nullptr;
     QString baseText;
@@ -27,7 +23,7 @@ struct ProcessRequest {
 // How the wait ended.
 struct ProcessOutcome {
     bool started = false;
-    // errno-style number of a failed start (2: no such program file).
+    // The errno of a failed start (2: no such program file); the summary names it.
     int startError = 0;
     // The exit code; for a process ended by a signal, 128 plus the signal number.
     int exitCode = 0;
@@ -36,7 +32,7 @@ struct ProcessOutcome {
     QString lastOutputLine;
     QString lastErrorLine;
 
-    // What RunAndWait returns: the exit code, or StartFailureBase plus the start error.
+    // The exit code, or StartFailureBase plus the start error: one number for how it ended.
     int result() const { return started ? exitCode : StartFailureBase + startError; }
 };
 

@@ -22,11 +22,6 @@ constexpr qint64 CopyChunk = qint64(1) << 20;
 // Enough of the engine's own words to tell what went wrong, without a wall of text.
 constexpr qsizetype MaxEngineMessages = 3;
 
-QString quoted(const QString &path)
-{
-    return QLatin1Char('"') + path + QLatin1Char('"');
-}
-
 Failure copyFailure(const QString &what, const QString &path, const QString &reason)
 {
     return Failure(Failure::DeviceIOError, QStringLiteral("The converter runtime could not be ") + what + QLatin1Char(' ')
@@ -51,7 +46,7 @@ bool copyInKernel(int from, int to, qint64 size)
 } // namespace
 
 UnpackedRuntime::UnpackedRuntime(QString programFolder)
-    : m_programFolder(programFolder.isEmpty() ? Platform::ProgramFolder() : std::move(programFolder))
+    : m_programFolder(programFolder.isEmpty() ? Platform::programFolder() : std::move(programFolder))
 {
 }
 
@@ -62,9 +57,9 @@ QString UnpackedRuntime::archivePath() const
     return m_programFolder + Platform::Separator + archiveName();
 }
 
-QString UnpackedRuntime::RuntimeFolder() const
+QString UnpackedRuntime::runtimeFolder() const
 {
-    return PrivateTempFolder::RuntimeFolderPath();
+    return PrivateTempFolder::runtimeFolderPath();
 }
 
 void UnpackedRuntime::provision(StepTrap &trap)
@@ -94,17 +89,17 @@ void UnpackedRuntime::provision(StepTrap &trap)
     });
     trap.step(122, [this] {
         if (!m_refused)
-            unzip().setZipFile(checked(&PrivateTempFolder::ArchiveCopyPath));
+            unzip().setZipFile(checked(&PrivateTempFolder::archiveCopyPath));
     });
     trap.step(124, [this] { unzip().setUseFolderNames(true); });
     trap.step(126, [this] {
         if (!m_refused)
-            unzip().setUnzipFolder(checked(&PrivateTempFolder::RuntimeFolderPath));
+            unzip().setUnzipFolder(checked(&PrivateTempFolder::runtimeFolderPath));
     });
     trap.step(128, [this] { unpack(); });
     trap.step(130, [this] {
         if (!m_refused)
-            RemoveFile(checked(&PrivateTempFolder::ArchiveCopyPath));
+            removeFile(checked(&PrivateTempFolder::archiveCopyPath));
     });
     trap.step(132, [this] { m_unzip.reset(); });
 }
@@ -114,7 +109,7 @@ void UnpackedRuntime::remove(StepTrap &trap)
     trap.step(180, [this] {
         // Nothing was unpacked into a folder that was refused, and it stays untouched.
         if (!m_refused)
-            DeleteFolderTree(checked(&PrivateTempFolder::RuntimeFolderPath));
+            deleteFolderTree(checked(&PrivateTempFolder::runtimeFolderPath));
     });
 }
 
@@ -138,7 +133,7 @@ void UnpackedRuntime::openArchive()
 
 bool UnpackedRuntime::copyIsMissing()
 {
-    if (PathExists(checked(&PrivateTempFolder::ArchiveCopyPath))) {
+    if (pathExists(checked(&PrivateTempFolder::archiveCopyPath))) {
         // A copy left by a run that ended early is taken as it is.
         m_haveCopy = true;
         return false;
@@ -151,9 +146,9 @@ void UnpackedRuntime::writeArchiveCopy()
     // A refused folder and a missing archive have been reported already.
     if (m_refused || !m_archive)
         return;
-    Platform::YieldToEventLoop();
-    const QString path = checked(&PrivateTempFolder::ArchiveCopyPath);
-    if (PathExists(path)) {
+    Platform::yieldToEventLoop();
+    const QString path = checked(&PrivateTempFolder::archiveCopyPath);
+    if (pathExists(path)) {
         m_haveCopy = true;
         return;
     }
@@ -193,7 +188,7 @@ void UnpackedRuntime::unpack()
         return;
     cUnzip &object = unzip();
     // Checked once more right before the engine writes below it.
-    checked(&PrivateTempFolder::Ensure);
+    checked(&PrivateTempFolder::ensure);
     if (object.Unzip())
         return;
     QString description = QStringLiteral("The converter runtime could not be unpacked from ") + quoted(object.ZipFile())

@@ -21,7 +21,7 @@ public:
 
     // "calibre" in the private temporary folder; a Failure when that folder is
     // not safe to use, so no converter is ever started from it.
-    QString RuntimeFolder() const override;
+    QString runtimeFolder() const override;
     // Steps 114 to 132: open the archive, copy it into the private folder unless a
     // copy is there, make the program's folder the current one, unpack the copy
     // into RuntimeFolder with a new unzip object, delete the copy, release the object.

@@ -31,10 +31,10 @@ void WaitProgress::poll()
 {
     if (!m_bar)
         return;
-    Platform::YieldToEventLoop();
+    Platform::yieldToEventLoop();
     ++m_pollCount;
     if (m_pollCount >= FirstCountedPoll) {
-        Platform::YieldToEventLoop();
+        Platform::yieldToEventLoop();
         const int count = m_pollCount - FirstCountedPoll;
         QString text = m_baseText;
         if (!text.isEmpty())
@@ -44,9 +44,9 @@ void WaitProgress::poll()
             if (const auto value = valueAtStep(count / PollsPerValueStep, m_startValue, m_batchSize))
                 m_bar->setValue(*value);
         }
-        Platform::YieldToEventLoop();
+        Platform::yieldToEventLoop();
     }
-    Platform::YieldToEventLoop();
+    Platform::yieldToEventLoop();
 }
 
 void WaitProgress::finish()
@@ -60,8 +60,8 @@ std::optional<int> WaitProgress::valueAtStep(int k, int startValue, int batchSiz
     if (batchSize < 1)
         return std::nullopt;
     const double share = 100.0 / batchSize;
-    const double step = RoundHalfEven(share / 10.0);
-    const double limit = RoundHalfEven(share + startValue - step);
+    const double step = roundHalfEven(share / 10.0);
+    const double limit = roundHalfEven(share + startValue - step);
     const double value = double(k) * step + startValue;
     return toInt(value >= limit ? limit : value);
 }

@@ -13,15 +13,16 @@ const QString AddFilesCommand::DialogFilter = QStringLiteral("EPUB (*.epub)");
 const QString AddFilesCommand::TooManyFilesMessage =
     QStringLiteral("You've selected too many files to add.\r\rPlease try adding via the \"Add All\" button.");
 
-AddFilesCommand::AddFilesCommand(InputList &list, Prompts &prompts)
+AddFilesCommand::AddFilesCommand(InputList &list, Prompts &prompts, QString handlerTag)
     : m_list(list)
     , m_prompts(prompts)
+    , m_handlerTag(std::move(handlerTag))
 {
 }
 
-void AddFilesCommand::PushButton1_Click()
+void AddFilesCommand::run()
 {
-    StepTrap trap(m_prompts, ErrorReport::handlerLocation(QStringLiteral("Form1.PushButton1_Click")));
+    StepTrap trap(m_prompts, ErrorReport::handlerLocation(m_handlerTag));
     QStringList chosen;
     bool tooMany = false;
     trap.step(100, [&] {
@@ -34,7 +35,7 @@ void AddFilesCommand::PushButton1_Click()
         }
     });
     if (tooMany) {
-        m_prompts.showMessage(ApplicationTitle(), TooManyFilesMessage, Prompts::Icon::None);
+        m_prompts.showMessage(applicationTitle(), TooManyFilesMessage, Prompts::Icon::None);
         return;
     }
     if (chosen.isEmpty())
@@ -42,9 +43,9 @@ void AddFilesCommand::PushButton1_Click()
     // One file comes back exactly as the dialog gave it; several are joined from
     // their folder and names, which the normalizing undoes for the root folder.
     if (chosen.size() == 1) {
-        trap.step(102, [&] { m_list.Append(chosen.first()); });
+        trap.step(102, [&] { m_list.append(chosen.first()); });
         return;
     }
     for (const QString &path : std::as_const(chosen))
-        trap.step(104, [&] { m_list.Append(NormalizePath(path)); });
+        trap.step(104, [&] { m_list.append(normalizePath(path)); });
 }

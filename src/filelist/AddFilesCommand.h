@@ -14,11 +14,13 @@ public:
     // Shown only where the dialog reports that the selection did not fit.
     static const QString TooManyFilesMessage;
 
-    AddFilesCommand(InputList &list, Prompts &prompts);
+    // handlerTag names the command in error reports.
+    AddFilesCommand(InputList &list, Prompts &prompts, QString handlerTag);
 
-    void PushButton1_Click();
+    void run();
 
 private:
     InputList &m_list;
     Prompts &m_prompts;
+    QString m_handlerTag;
 };

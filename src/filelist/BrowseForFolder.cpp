@@ -6,7 +6,7 @@
 
 #include <QFile>
 
-QString BrowseForFolder(Prompts &prompts, const QString &prompt, const QString &startFolder)
+QString browseForFolder(Prompts &prompts, const QString &prompt, const QString &startFolder)
 {
     QString chosen = prompts.chooseFolder(prompt, startFolder);
     if (QFile::encodeName(chosen).size() >= MaximumPathLength)

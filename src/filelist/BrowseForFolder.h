@@ -10,4 +10,4 @@ inline constexpr char16_t FolderPrompt[] = u"Please select folder:";
 // Shows the folder picker starting at startFolder (empty: the picker's default) and
 // returns the chosen folder without a trailing separator, "/" for the root; empty
 // when the user cancels or the path is too long for the file system.
-QString BrowseForFolder(Prompts &prompts, const QString &prompt, const QString &startFolder);
+QString browseForFolder(Prompts &prompts, const QString &prompt, const QString &startFolder);

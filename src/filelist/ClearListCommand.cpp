@@ -5,16 +5,17 @@
 #include "InputList.h"
 #include "StepTrap.h"
 
-ClearListCommand::ClearListCommand(InputList &list, Prompts &prompts, BusyPointer &busy)
+ClearListCommand::ClearListCommand(InputList &list, Prompts &prompts, BusyPointer &busy, QString handlerTag)
     : m_list(list)
     , m_prompts(prompts)
     , m_busy(busy)
+    , m_handlerTag(std::move(handlerTag))
 {
 }
 
-void ClearListCommand::PushButton6_Click()
+void ClearListCommand::run()
 {
-    StepTrap trap(m_prompts, ErrorReport::handlerLocation(QStringLiteral("Form1.PushButton6_Click")));
+    StepTrap trap(m_prompts, ErrorReport::handlerLocation(m_handlerTag));
     if (trap.test(100, [&] { return !m_busy.isBusy(); }))
-        trap.step(102, [&] { m_list.Clear(); });
+        trap.step(102, [&] { m_list.clear(); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class BusyPointer;
 class InputList;
 class Prompts;
@@ -8,12 +10,14 @@ class Prompts;
 class ClearListCommand
 {
 public:
-    ClearListCommand(InputList &list, Prompts &prompts, BusyPointer &busy);
+    // handlerTag names the command in error reports.
+    ClearListCommand(InputList &list, Prompts &prompts, BusyPointer &busy, QString handlerTag);
 
-    void PushButton6_Click();
+    void run();
 
 private:
     InputList &m_list;
     Prompts &m_prompts;
     BusyPointer &m_busy;
+    QString m_handlerTag;
 };

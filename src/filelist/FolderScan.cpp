@@ -1,7 +1,6 @@
 #include "FolderScan.h"
 
 #include "DirectoryReader.h"
-#include "ErrorReport.h"
 #include "Failure.h"
 #include "FileUtilities.h"
 #include "FolderListing.h"
@@ -23,17 +22,9 @@
 
 namespace {
 
-constexpr int HiddenArchive = Platform::Hidden | Platform::Archive;                           // 34
-constexpr int HiddenSystemFolder = Platform::Hidden | Platform::System | Platform::Directory; // 22
-constexpr int HiddenSystemFolderLink = HiddenSystemFolder | Platform::ReparsePoint;           // 1046
-
 Failure listingFailure(int error, const QString &folder)
 {
-    if (error == EACCES || error == EPERM)
-        return Failure(Failure::PermissionDenied, QStringLiteral("Permission denied: ") + folder);
-    if (error == ENOENT || error == ENOTDIR)
-        return Failure(Failure::PathNotFound, QStringLiteral("Path not found: ") + folder);
-    return Failure(Failure::DeviceIOError, QString::fromLocal8Bit(std::strerror(error)) + QStringLiteral(": ") + folder);
+    return Failure::fromErrno(error, folder, Failure::PathKind::Folder);
 }
 
 bool isDeniedOrMissing(int error)
@@ -49,8 +40,8 @@ bool tooLong(const QString &path)
 }
 
 // One entry of the folder collection, with what the scan has read about it: the
-// walk looks at each folder's attributes several times and the file listing needs
-// what the walk read in the folder, so each is read once and kept here.
+// walk asks more than once whether it is a folder and the file listing needs what
+// the walk read in the folder, so each is read once and kept here.
 struct CollectedFolder
 {
     explicit CollectedFolder(QString folderPath)
@@ -59,42 +50,17 @@ struct CollectedFolder
     }
 
     QString path; // ends with "/"
-    bool attributesRead = false;
-    std::optional<int> attributes; // none when they cannot be read
+    std::optional<bool> folder; // unknown until asked
     std::unique_ptr<FolderListing> listing;
 };
 
 using Collection = std::vector<CollectedFolder>;
 
-const std::optional<int> &attributesOf(CollectedFolder &folder)
+bool isFolder(CollectedFolder &entry)
 {
-    if (!folder.attributesRead) {
-        folder.attributesRead = true;
-        try {
-            folder.attributes = Platform::FileAttributes(folder.path);
-        } catch (const Failure &) {
-            // Unreadable attributes make no folder, as IsFolder has it.
-        }
-    }
-    return folder.attributes;
-}
-
-bool isFolder(CollectedFolder &folder)
-{
-    const std::optional<int> &attributes = attributesOf(folder);
-    return attributes && (*attributes & Platform::Directory) != 0;
-}
-
-// Folders marked hidden + system (with or without the link bit) are never entered,
-// unless they are the root.
-bool mayEnter(CollectedFolder &folder)
-{
-    if (Platform::IsRootFolder(folder.path))
-        return true;
-    const std::optional<int> &attributes = attributesOf(folder);
-    if (!attributes)
-        throw Failure(Failure::FileNotFound, QStringLiteral("File not found: ") + folder.path);
-    return *attributes != HiddenSystemFolder && *attributes != HiddenSystemFolderLink;
+    if (!entry.folder)
+        entry.folder = ::isFolder(entry.path);
+    return *entry.folder;
 }
 
 // An entry that is a symbolic link is no subfolder, so a link cycle can never make
@@ -129,9 +95,9 @@ bool listSubfolders(CollectedFolder &entry, Collection &newFolders)
             files->add(reader.name(), reader.kind());
             continue;
         }
-        ScanYield::YieldWhenDue();
+        ScanYield::yieldWhenDue();
         const QByteArray nativeName(reader.name());
-        if (nativeName.size() >= MaximumPathLength || HasBadNameChars(nativeName))
+        if (nativeName.size() >= MaximumPathLength || hasBadNameChars(nativeName))
             continue;
         newFolders.emplace_back(entry.path + QFile::decodeName(nativeName) + Platform::Separator);
     }
@@ -142,7 +108,7 @@ bool listSubfolders(CollectedFolder &entry, Collection &newFolders)
     return !isDeniedOrMissing(reader.errorNumber());
 }
 
-void collectSubfolders(Collection &folders, bool recurse, StepTrap &trap)
+void collectSubfolders(Collection &folders)
 {
     Collection newFolders;
 
@@ -152,9 +118,8 @@ void collectSubfolders(Collection &folders, bool recurse, StepTrap &trap)
         CollectedFolder &entry = folders[i];
         bool keep = true;
         if (isFolder(entry) && !tooLong(entry.path)) {
-            ScanYield::YieldWhenDue();
-            if (trap.test(110, [&] { return mayEnter(entry); }))
-                keep = listSubfolders(entry, newFolders);
+            ScanYield::yieldWhenDue();
+            keep = listSubfolders(entry, newFolders);
         }
         if (keep)
             ++i;
@@ -162,15 +127,14 @@ void collectSubfolders(Collection &folders, bool recurse, StepTrap &trap)
             folders.erase(folders.begin() + qsizetype(i));
     }
 
-    if (recurse && !newFolders.empty())
-        collectSubfolders(newFolders, true, trap);
+    if (!newFolders.empty())
+        collectSubfolders(newFolders);
 
     for (CollectedFolder &found : newFolders) {
         if (!isFolder(found))
             continue;
-        ScanYield::YieldWhenDue();
-        if (trap.test(120, [&] { return mayEnter(found); }))
-            folders.push_back(std::move(found));
+        ScanYield::yieldWhenDue();
+        folders.push_back(std::move(found));
     }
 }
 
@@ -214,7 +178,7 @@ std::vector<FoundFile> matchingFiles(const QString &folder, const QString &patte
         // there the entry's own word is not enough.
         const bool knownRegular = kept->searchable && kind == DirectoryReader::Kind::RegularFile
             && !name.contains(QChar(QChar::ReplacementCharacter));
-        if (knownRegular || IsExistingFile(prefix + name))
+        if (knownRegular || isExistingFile(prefix + name))
             found.push_back({std::move(name), knownRegular});
     });
     return found;
@@ -231,13 +195,13 @@ void admit(InputList &list, const QString &folder, const QString &name, bool kno
     if (name.startsWith(QLatin1Char('~')))
         return;
     const QString path = folder + Platform::Separator + name;
-    if (!knownRegular && !IsExistingFile(path))
+    if (!knownRegular && !isExistingFile(path))
         return;
-    // Only a name beginning with "." carries the hidden bit, so other names cannot
-    // have the value 34 and need no look at their attributes.
-    if (name.startsWith(QLatin1Char('.')) && Platform::FileAttributes(path) == HiddenArchive)
+    // A hidden file the user may change is left out; a read-only one, or one reached
+    // through a symbolic link, is taken.
+    if (Platform::isHiddenName(name) && !Platform::isSymbolicLink(path) && !Platform::isReadOnly(path))
         return;
-    list.Append(normalize ? NormalizePath(path) : path);
+    list.append(normalize ? normalizePath(path) : path);
 }
 
 // Lists and admits the files of one folder of the collection (given without its
@@ -260,12 +224,12 @@ void addFolderFiles(InputList &list, const QString &folder, const QString &patte
     }
     // Not a described yield point: without it a folder full of files would freeze
     // the window until the whole listing is done.
-    ScanYield::YieldWhenDue();
+    ScanYield::yieldWhenDue();
 }
 
 } // namespace
 
-QStringList ListFolderFiles(const QString &folder, const QString &pattern)
+QStringList listFolderFiles(const QString &folder, const QString &pattern)
 {
     QStringList names;
     for (FoundFile &file : matchingFiles(folder, pattern, nullptr))
@@ -273,14 +237,14 @@ QStringList ListFolderFiles(const QString &folder, const QString &pattern)
     return names;
 }
 
-void RequireReadableFolder(const QString &folder)
+void requireReadableFolder(const QString &folder)
 {
     const DirectoryReader reader(QFile::encodeName(folder));
     if (!reader.isOpen())
         throw listingFailure(reader.errorNumber(), folder);
 }
 
-bool IsExistingFile(const QString &path)
+bool isExistingFile(const QString &path)
 {
     if (path.isEmpty() || path.contains(QChar(0)))
         return false;
@@ -288,7 +252,7 @@ bool IsExistingFile(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool HasBadNameChars(const QString &name)
+bool hasBadNameChars(const QString &name)
 {
     // Every character that counts is in the first plane, so code units will do.
     for (const QChar c : name) {
@@ -298,47 +262,19 @@ bool HasBadNameChars(const QString &name)
     return false;
 }
 
-bool HasBadNameChars(const QByteArray &nativeName)
+bool hasBadNameChars(const QByteArray &nativeName)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString name = decoder.decode(nativeName);
-    return decoder.hasError() || HasBadNameChars(name);
+    return decoder.hasError() || hasBadNameChars(name);
 }
 
-void GetSubDirectories2016(QStringList &folders, bool recurse, Prompts &prompts)
-{
-    Collection collection;
-    collection.reserve(size_t(folders.size()));
-    for (const QString &folder : std::as_const(folders))
-        collection.emplace_back(folder);
-    StepTrap trap(prompts, ErrorReport::folderScanLocation());
-    collectSubfolders(collection, recurse, trap);
-    folders.clear();
-    for (const CollectedFolder &folder : collection)
-        folders.append(folder.path);
-}
-
-void AdmitFile(InputList &list, const QString &folder, const QString &name)
-{
-    admit(list, folder, name, false, needsNormalizing(folder));
-}
-
-void AddCollectionFiles(InputList &list, const QStringList &folders, const QString &pattern, StepTrap &trap,
-                        int step)
-{
-    for (const QString &entry : folders)
-        addFolderFiles(list, entry.chopped(1), pattern, nullptr, trap, step);
-}
-
-void AddFolderTree(InputList &list, const QString &folder, const QString &pattern, Prompts &prompts,
-                   StepTrap &trap, int collectStep, int listStep)
+void addFolderTree(InputList &list, const QString &folder, const QString &pattern, StepTrap &trap, int collectStep,
+                   int listStep)
 {
     Collection folders;
     folders.emplace_back(folder + Platform::Separator);
-    trap.step(collectStep, [&] {
-        StepTrap scanTrap(prompts, ErrorReport::folderScanLocation());
-        collectSubfolders(folders, true, scanTrap);
-    });
+    trap.step(collectStep, [&] { collectSubfolders(folders); });
     for (const CollectedFolder &entry : folders)
         addFolderFiles(list, entry.path.chopped(1), pattern, entry.listing.get(), trap, listStep);
 }

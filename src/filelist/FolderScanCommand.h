@@ -12,15 +12,18 @@ class SettingsStore;
 class FolderScanCommand
 {
 public:
-    static QString ExtensionPrompt();
+    static QString extensionPrompt();
 
-    FolderScanCommand(InputList &list, Prompts &prompts, SettingsStore &settings, BusyPointer &busy);
+    // handlerTag names the command in error reports.
+    FolderScanCommand(InputList &list, Prompts &prompts, SettingsStore &settings, BusyPointer &busy,
+                      QString handlerTag);
 
-    void PushButton4_Click();
+    void run();
 
 private:
     InputList &m_list;
     Prompts &m_prompts;
     SettingsStore &m_settings;
     BusyPointer &m_busy;
+    QString m_handlerTag;
 };

@@ -3,7 +3,6 @@
 #include "BusyPointer.h"
 #include "Failure.h"
 #include "ListDropHandler.h"
-#include "Platform.h"
 
 #include <QDropEvent>
 #include <QHeaderView>
@@ -34,7 +33,6 @@ InputListView::InputListView(QWidget *parent)
     setDragEnabled(false);
     setAcceptDrops(true);
     setDropIndicatorShown(false);
-    m_reorder.setCursorFile(Platform::ProgramFolder() + QStringLiteral("/drag.ico"));
 }
 
 InputListView::~InputListView() = default;
@@ -50,9 +48,9 @@ void InputListView::setBusyPointer(BusyPointer *busy)
     m_busy = busy;
 }
 
-void InputListView::setPrompts(Prompts *prompts)
+void InputListView::setPrompts(Prompts *prompts, const QString &dropHandlerTag)
 {
-    m_dropHandler = prompts ? std::make_unique<ListDropHandler>(*this, *prompts) : nullptr;
+    m_dropHandler = prompts ? std::make_unique<ListDropHandler>(*this, *prompts, dropHandlerTag) : nullptr;
 }
 
 void InputListView::setDragCursorFile(const QString &path)
@@ -60,26 +58,26 @@ void InputListView::setDragCursorFile(const QString &path)
     m_reorder.setCursorFile(path);
 }
 
-int InputListView::Count() const
+int InputListView::count() const
 {
     return topLevelItemCount();
 }
 
-QString InputListView::ItemText(int i) const
+QString InputListView::itemText(int i) const
 {
-    if (i < 1 || i > Count())
+    if (i < 1 || i > count())
         throw Failure(Failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
     return topLevelItem(i - 1)->text(0);
 }
 
-void InputListView::Append(const QString &text)
+void InputListView::append(const QString &text)
 {
     auto *item = new QTreeWidgetItem;
     item->setText(0, text);
     addTopLevelItem(item);
 }
 
-bool InputListView::Contains(const QString &text) const
+bool InputListView::contains(const QString &text) const
 {
     for (int i = 0; i < topLevelItemCount(); ++i) {
         if (topLevelItem(i)->text(0) == text)
@@ -88,16 +86,16 @@ bool InputListView::Contains(const QString &text) const
     return false;
 }
 
-void InputListView::RemoveSelected()
+void InputListView::removeSelected()
 {
     const QList<QTreeWidgetItem *> selected = selectedItems();
     if (!selected.isEmpty())
         delete selected.first();
 }
 
-void InputListView::Clear()
+void InputListView::clear()
 {
-    clear();
+    QTreeWidget::clear();
 }
 
 bool InputListView::isBusy() const
@@ -107,8 +105,8 @@ bool InputListView::isBusy() const
 
 void InputListView::removeUnlessBusy()
 {
-    if (!isBusy() && Count() > 0)
-        RemoveSelected();
+    if (!isBusy() && count() > 0)
+        removeSelected();
 }
 
 void InputListView::mousePressEvent(QMouseEvent *event)
@@ -152,7 +150,7 @@ void InputListView::keyPressEvent(QKeyEvent *event)
 
 void InputListView::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (m_dropHandler && m_dropHandler->ListView1_OLEDragOver(*event->mimeData()))
+    if (m_dropHandler && m_dropHandler->accepts(*event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -160,7 +158,7 @@ void InputListView::dragEnterEvent(QDragEnterEvent *event)
 
 void InputListView::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (m_dropHandler && m_dropHandler->ListView1_OLEDragOver(*event->mimeData()))
+    if (m_dropHandler && m_dropHandler->accepts(*event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -168,10 +166,10 @@ void InputListView::dragMoveEvent(QDragMoveEvent *event)
 
 void InputListView::dropEvent(QDropEvent *event)
 {
-    if (!m_dropHandler || !m_dropHandler->ListView1_OLEDragOver(*event->mimeData())) {
+    if (!m_dropHandler || !m_dropHandler->accepts(*event->mimeData())) {
         event->ignore();
         return;
     }
     event->acceptProposedAction();
-    m_dropHandler->ListView1_OLEDragDrop(*event->mimeData());
+    m_dropHandler->drop(*event->mimeData());
 }

@@ -11,7 +11,7 @@ class BusyPointer;
 class ListDropHandler;
 class Prompts;
 
-// ListView1: the window's list of input files, one column "EPUB File(s)".
+// The window's list of input files, one column "EPUB File(s)".
 // Double-click and Delete remove the selected item, a press-and-move reorders,
 // and files and folders dropped from a file manager are added.
 class InputListView : public QTreeWidget, public InputList
@@ -19,7 +19,8 @@ class InputListView : public QTreeWidget, public InputList
     Q_OBJECT
 
 public:
-    static constexpr int ColumnWidth = 487; // 7300 twips
+    // The column keeps this width; the user widens it by dragging the divider.
+    static constexpr int ColumnWidth = 487; // 7300 twips at 96 dots per inch
 
     explicit InputListView(QWidget *parent = nullptr);
     ~InputListView() override;
@@ -28,20 +29,22 @@ public:
 
     // Removal is refused while the pointer is busy; without one it never is.
     void setBusyPointer(BusyPointer *busy);
-    // Drops are accepted once the list has prompts to report failures with.
-    void setPrompts(Prompts *prompts);
-    // The drag pointer's icon file; "drag.ico" in the program's folder unless set.
+    // Drops are accepted once the list has prompts to report failures with;
+    // dropHandlerTag names the drop in those reports.
+    void setPrompts(Prompts *prompts, const QString &dropHandlerTag);
+    // The icon file of the pointer while an item is dragged; the window sets "drag.ico"
+    // in the program's folder.
     void setDragCursorFile(const QString &path);
 
-    int Count() const override;
-    QString ItemText(int i) const override;
-    void Append(const QString &text) override;
-    bool Contains(const QString &text) const override;
-    void RemoveSelected() override;
-    void Clear() override;
+    int count() const override;
+    QString itemText(int i) const override;
+    void append(const QString &text) override;
+    bool contains(const QString &text) const override;
+    void removeSelected() override;
+    void clear() override;
 
-    bool DragActive() const { return m_reorder.DragActive(); }
-    int DragItem() const { return m_reorder.DragItem(); }
+    bool isDragActive() const { return m_reorder.isDragActive(); }
+    int dragItem() const { return m_reorder.dragItem(); }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -1,9 +1,9 @@
 #include "ListDropHandler.h"
 
 #include "ErrorReport.h"
+#include "FileUtilities.h"
 #include "FolderScan.h"
 #include "InputList.h"
-#include "Platform.h"
 #include "StepTrap.h"
 
 #include <QFile>
@@ -23,44 +23,45 @@ bool entryExists(const QString &path)
 
 } // namespace
 
-ListDropHandler::ListDropHandler(InputList &list, Prompts &prompts)
+ListDropHandler::ListDropHandler(InputList &list, Prompts &prompts, QString handlerTag)
     : m_list(list)
     , m_prompts(prompts)
+    , m_handlerTag(std::move(handlerTag))
 {
 }
 
-bool ListDropHandler::ListView1_OLEDragOver(const QMimeData &data) const
+bool ListDropHandler::accepts(const QMimeData &data) const
 {
-    return !LocalPaths(data).isEmpty();
+    return !localPaths(data).isEmpty();
 }
 
-void ListDropHandler::ListView1_OLEDragDrop(const QMimeData &data)
+void ListDropHandler::drop(const QMimeData &data)
 {
-    DropPaths(LocalPaths(data));
+    dropPaths(localPaths(data));
 }
 
-void ListDropHandler::DropPaths(const QStringList &paths)
+void ListDropHandler::dropPaths(const QStringList &paths)
 {
-    StepTrap trap(m_prompts, ErrorReport::handlerLocation(QStringLiteral("Form1.ListView1_OLEDragDrop")));
+    StepTrap trap(m_prompts, ErrorReport::handlerLocation(m_handlerTag));
     for (const QString &path : paths) {
         bool isFolder = false;
         if (!trap.step(102, [&] {
-                isFolder = entryExists(path) && (Platform::FileAttributes(path) & Platform::Directory) != 0;
+                isFolder = entryExists(path) && ::isFolder(path);
             }))
             continue;
         if (!isFolder) {
-            m_list.Append(path);
+            m_list.append(path);
             continue;
         }
         // The dropped folder itself must be readable; folders below it that are not
         // are left out quietly, as the scan does everywhere.
-        if (!trap.step(104, [&] { RequireReadableFolder(path); }))
+        if (!trap.step(104, [&] { requireReadableFolder(path); }))
             continue;
-        AddFolderTree(m_list, path, QStringLiteral("*.*"), m_prompts, trap, 106, 108);
+        addFolderTree(m_list, path, QStringLiteral("*.*"), trap, 106, 108);
     }
 }
 
-QStringList ListDropHandler::LocalPaths(const QMimeData &data)
+QStringList ListDropHandler::localPaths(const QMimeData &data)
 {
     QStringList paths;
     for (const QUrl &url : data.urls()) {

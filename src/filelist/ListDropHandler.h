@@ -11,19 +11,21 @@ class QMimeData;
 class ListDropHandler
 {
 public:
-    ListDropHandler(InputList &list, Prompts &prompts);
+    // handlerTag names the drop in error reports.
+    ListDropHandler(InputList &list, Prompts &prompts, QString handlerTag);
 
     // True when the drag offers a list of local files; anything else is refused.
-    bool ListView1_OLEDragOver(const QMimeData &data) const;
-    void ListView1_OLEDragDrop(const QMimeData &data);
+    bool accepts(const QMimeData &data) const;
+    void drop(const QMimeData &data);
 
     // The drop itself, from the paths in the order the file manager gave them.
     // A failure with one path is reported once and the next path is handled.
-    void DropPaths(const QStringList &paths);
+    void dropPaths(const QStringList &paths);
 
-    static QStringList LocalPaths(const QMimeData &data);
+    static QStringList localPaths(const QMimeData &data);
 
 private:
     InputList &m_list;
     Prompts &m_prompts;
+    QString m_handlerTag;
 };

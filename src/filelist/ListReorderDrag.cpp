@@ -53,7 +53,7 @@ void ListReorderDrag::buttonUp()
     m_list.viewport()->unsetCursor();
 }
 
-int ListReorderDrag::DragItem() const
+int ListReorderDrag::dragItem() const
 {
     return m_dragItem.isValid() ? m_dragItem.row() + 1 : 0;
 }

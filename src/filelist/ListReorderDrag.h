@@ -29,9 +29,9 @@ public:
     // Any mouse button went up.
     void buttonUp();
 
-    bool DragActive() const { return m_dragActive; }
+    bool isDragActive() const { return m_dragActive; }
     // The dragged item's position (from 1); 0 when there is none, or it is gone.
-    int DragItem() const;
+    int dragItem() const;
 
 private:
     QCursor dragCursor();

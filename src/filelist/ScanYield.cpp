@@ -6,7 +6,7 @@
 
 namespace ScanYield {
 
-void YieldWhenDue()
+void yieldWhenDue()
 {
     static QElapsedTimer sinceLastYield;
     if (sinceLastYield.isValid() && sinceLastYield.elapsed() < IntervalMs)
@@ -14,7 +14,7 @@ void YieldWhenDue()
     // Restarted before yielding: a scan started by an event inside the yield
     // must not yield again at once.
     sinceLastYield.start();
-    Platform::YieldToEventLoop();
+    Platform::yieldToEventLoop();
 }
 
 } // namespace ScanYield

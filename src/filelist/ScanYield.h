@@ -8,6 +8,6 @@ namespace ScanYield {
 
 inline constexpr int IntervalMs = 25;
 
-void YieldWhenDue();
+void yieldWhenDue();
 
 } // namespace ScanYield

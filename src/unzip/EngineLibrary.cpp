@@ -66,7 +66,7 @@ QString EngineLibrary::path()
 
 QString EngineLibrary::defaultPath()
 {
-    return Platform::ProgramFolder() + Platform::Separator + QStringLiteral(QUORVANE_UNZIP_ENGINE_FILE);
+    return Platform::programFolder() + Platform::Separator + QStringLiteral(QUORVANE_UNZIP_ENGINE_FILE);
 }
 
 WizSingleEntryUnzipFunction EngineLibrary::unzipEntryPoint()

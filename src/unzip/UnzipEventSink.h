@@ -11,10 +11,10 @@ class UnzipEventSink
 public:
     virtual ~UnzipEventSink() = default;
 
-    virtual void AddDirectoryEntry(const QString &name, const QString &folder, const QDateTime &date, qint32 size,
+    virtual void addDirectoryEntry(const QString &name, const QString &folder, const QDateTime &date, qint32 size,
                                    quint32 crc, bool encrypted, qint32 ratio, const QString &method) = 0;
-    virtual void RaiseOverwritePrompt(const QString &name, qint32 &response) = 0;
-    virtual void RaiseProgress(const QString &message) = 0;
-    virtual void RaiseCancel(const QString &message, bool &cancel) = 0;
-    virtual void RaisePasswordRequest(QString &password, bool &cancel) = 0;
+    virtual void raiseOverwritePrompt(const QString &name, qint32 &response) = 0;
+    virtual void raiseProgress(const QString &message) = 0;
+    virtual void raiseCancel(const QString &message, bool &cancel) = 0;
+    virtual void raisePasswordRequest(QString &password, bool &cancel) = 0;
 };

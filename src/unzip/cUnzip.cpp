@@ -103,7 +103,7 @@ bool cUnzip::Unzip()
     for (qint32 i = 0; i < m_fileCount; ++i) {
         const ArchiveEntry &entry = m_entries.at(i);
         if (entry.FileSelected)
-            names.append(EntryPath(entry.FileDirectory, entry.Filename));
+            names.append(entryPath(entry.FileDirectory, entry.Filename));
     }
     // Every entry selected is the same as none named: the whole archive.
     if (names.size() == m_fileCount)
@@ -131,9 +131,9 @@ QString cUnzip::ZipFile() const
     return m_zipFile;
 }
 
-void cUnzip::setZipFile(const QString &sFIle)
+void cUnzip::setZipFile(const QString &sFile)
 {
-    m_zipFile = sFIle;
+    m_zipFile = sFile;
     m_fileCount = 0;
     m_entries.clear();
 }
@@ -143,7 +143,7 @@ void cUnzip::GetVersion(qint32 &lMajor, qint32 &lMinor, qint32 &lRevision, QDate
     mUnzip::QueryVersion(lMajor, lMinor, lRevision, sExtraInfo);
 }
 
-void cUnzip::AddDirectoryEntry(const QString &name, const QString &folder, const QDateTime &date, qint32 size,
+void cUnzip::addDirectoryEntry(const QString &name, const QString &folder, const QDateTime &date, qint32 size,
                                quint32 crc, bool encrypted, qint32 ratio, const QString &method)
 {
     // Folder entries arrive without a name and are not listed.
@@ -163,27 +163,27 @@ void cUnzip::AddDirectoryEntry(const QString &name, const QString &folder, const
     ++m_fileCount;
 }
 
-void cUnzip::RaiseOverwritePrompt(const QString &name, qint32 &response)
+void cUnzip::raiseOverwritePrompt(const QString &name, qint32 &response)
 {
     emit OverwritePrompt(name, response);
 }
 
-void cUnzip::RaiseProgress(const QString &message)
+void cUnzip::raiseProgress(const QString &message)
 {
     emit Progress(1, message);
 }
 
-void cUnzip::RaiseCancel(const QString &message, bool &cancel)
+void cUnzip::raiseCancel(const QString &message, bool &cancel)
 {
     emit Cancel(message, cancel);
 }
 
-void cUnzip::RaisePasswordRequest(QString &password, bool &cancel)
+void cUnzip::raisePasswordRequest(QString &password, bool &cancel)
 {
     emit PasswordRequest(password, cancel);
 }
 
-QString cUnzip::EntryPath(const QString &folder, const QString &name)
+QString cUnzip::entryPath(const QString &folder, const QString &name)
 {
     if (folder.isEmpty() || folder == oneNul())
         return name;

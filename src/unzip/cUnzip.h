@@ -66,7 +66,7 @@ public:
     QString UnzipFolder() const;
     QString ZipFile() const;
     // Also empties the entry table.
-    void setZipFile(const QString &sFIle);
+    void setZipFile(const QString &sFile);
 
     // dDate is left as passed.
     void GetVersion(qint32 &lMajor, qint32 &lMinor, qint32 &lRevision, QDateTime &dDate, QString &sExtraInfo);
@@ -76,19 +76,19 @@ public:
 
 signals:
     void Cancel(const QString &sMsg, bool &bCancel);
-    void OverwritePrompt(const QString &sFIle, qint32 &eResponse);
+    void OverwritePrompt(const QString &sFile, qint32 &eResponse);
     void PasswordRequest(QString &sPassword, bool &bCancel);
     void Progress(qint32 lCount, const QString &sMsg);
 
 private:
-    void AddDirectoryEntry(const QString &name, const QString &folder, const QDateTime &date, qint32 size,
+    void addDirectoryEntry(const QString &name, const QString &folder, const QDateTime &date, qint32 size,
                            quint32 crc, bool encrypted, qint32 ratio, const QString &method) override;
-    void RaiseOverwritePrompt(const QString &name, qint32 &response) override;
-    void RaiseProgress(const QString &message) override;
-    void RaiseCancel(const QString &message, bool &cancel) override;
-    void RaisePasswordRequest(QString &password, bool &cancel) override;
+    void raiseOverwritePrompt(const QString &name, qint32 &response) override;
+    void raiseProgress(const QString &message) override;
+    void raiseCancel(const QString &message, bool &cancel) override;
+    void raisePasswordRequest(QString &password, bool &cancel) override;
 
-    static QString EntryPath(const QString &folder, const QString &name);
+    static QString entryPath(const QString &folder, const QString &name);
     const ArchiveEntry &entryAt(qint32 lIndex) const;
 
     QString m_zipFile;

@@ -74,7 +74,7 @@ int32_t PrintMessage(const char *bytes, uint32_t count)
         if (isMessageLength(count) && CurrentUnzip) {
             QString text = textOfBytes(bytes, qsizetype(count));
             ReplaceSeparators(text, EngineSeparator, Platform::Separator);
-            CurrentUnzip->RaiseProgress(text);
+            CurrentUnzip->raiseProgress(text);
         }
     } catch (...) {
         // The host's failure must not reach the engine.
@@ -89,7 +89,7 @@ int32_t ConfirmReplace(char *name)
         QString text = textOfString(name, ReplaceNameLimit);
         ReplaceSeparators(text, EngineSeparator, Platform::Separator);
         if (CurrentUnzip)
-            CurrentUnzip->RaiseOverwritePrompt(text, response);
+            CurrentUnzip->raiseOverwritePrompt(text, response);
     } catch (...) {
     }
     return response;
@@ -103,7 +103,7 @@ int32_t SupplyPassword(char *buffer, int32_t size, const char *, const char *)
     bool cancel = false;
     try {
         if (CurrentUnzip)
-            CurrentUnzip->RaisePasswordRequest(password, cancel);
+            CurrentUnzip->raisePasswordRequest(password, cancel);
     } catch (...) {
     }
     try {
@@ -140,7 +140,7 @@ void ReceiveDirectoryEntry(uint32_t, uint32_t size, uint32_t ratio, uint32_t mon
                              QTime(quint16(hour), quint16(minute), 0));
         const QString methodName = textOfString(method, MethodNameLimit);
         if (CurrentUnzip)
-            CurrentUnzip->AddDirectoryEntry(entryName, folder, date, qint32(size), crc,
+            CurrentUnzip->addDirectoryEntry(entryName, folder, date, qint32(size), crc,
                                             (uchar(encryption) & 0x40) != 0, qint16(ratio & 0xffff), methodName);
     } catch (...) {
     }
@@ -153,7 +153,7 @@ int32_t CheckCancel(const char *bytes, uint32_t count)
         if (isMessageLength(count) && CurrentUnzip) {
             QString text = endAtNul(textOfBytes(bytes, qsizetype(count)));
             ReplaceSeparators(text, Platform::Separator, EngineSeparator);
-            CurrentUnzip->RaiseCancel(text, cancel);
+            CurrentUnzip->raiseCancel(text, cancel);
         }
     } catch (...) {
     }
@@ -242,7 +242,7 @@ QString FailureSource()
 {
     QString program;
     if (QCoreApplication::instance())
-        program = WithoutExtension(FileNameOf(QCoreApplication::applicationFilePath()));
+        program = withoutExtension(fileNameOf(QCoreApplication::applicationFilePath()));
     if (program.isEmpty())
         program = QStringLiteral("Quorvane");
     return program + QStringLiteral(".VBUnzip");

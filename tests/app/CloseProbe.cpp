@@ -3,7 +3,7 @@
 //   quorvane_close_probe run <work folder>    closes it while Start Converting runs
 // It prints "message: <text>" for every message box, "closing" before it closes
 // the window and "returned" when the event loop returns.
-#include "Form1.h"
+#include "MainWindow.h"
 #include "IniSettingsStore.h"
 #include "InputListView.h"
 #include "PreinstalledRuntime.h"
@@ -58,13 +58,13 @@ int main(int argc, char *argv[])
     environment.desktopFolder = [work] { return work; };
     environment.runtime = &runtime;
 
-    Form1 window(prompts, settings, environment);
-    window.Form_Load();
+    MainWindow window(prompts, settings, environment);
+    window.startUp();
     window.showCentred();
 
     QTimer watch;
     if (duringRun) {
-        window.list().Append(work + QStringLiteral("/books/tale.epub"));
+        window.list().append(work + QStringLiteral("/books/tale.epub"));
         window.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(work + QStringLiteral("/out/"));
         QTimer::singleShot(0, &window, [&window] { window.findChild<QPushButton *>(QStringLiteral("PushButton2"))->click(); });
         QObject::connect(&watch, &QTimer::timeout, &window, [&window, &watch] {

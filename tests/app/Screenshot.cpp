@@ -1,7 +1,7 @@
 // Saves a picture of the main window as it opens on a first start:
 //   quorvane_screenshot <picture.png>
 // The settings live in a temporary folder; the program folder is the build's own.
-#include "Form1.h"
+#include "MainWindow.h"
 #include "IniSettingsStore.h"
 #include "QtPrompts.h"
 
@@ -25,9 +25,9 @@ int main(int argc, char *argv[])
     QtPrompts prompts;
     WindowEnvironment environment;
     environment.desktopFolder = []() -> QString { return QDir::homePath() + QStringLiteral("/Desktop"); };
-    Form1 window(prompts, settings, environment);
+    MainWindow window(prompts, settings, environment);
     prompts.setOwner(&window);
-    window.Form_Load();
+    window.startUp();
     window.showCentred();
 
     int result = 1;

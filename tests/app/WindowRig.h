@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Failure.h"
-#include "Form1.h"
+#include "MainWindow.h"
 #include "IniSettingsStore.h"
 #include "PreinstalledRuntime.h"
 #include "ScriptedPrompts.h"
@@ -26,14 +26,14 @@ struct WindowRig {
     static QString desktop() { return QStringLiteral("/home/tester/Desktop"); }
 
     // Creates the window; start-up runs only when asked.
-    Form1 &create()
+    MainWindow &create()
     {
         WindowEnvironment environment;
         environment.programFolder = programFolder();
         environment.desktopFolder = [this] { return desktopFolder; };
         environment.endProgram = [this] { ++endRequests; };
         environment.runtime = &runtime;
-        form = std::make_unique<Form1>(prompts, *store, environment);
+        form = std::make_unique<MainWindow>(prompts, *store, environment);
         form->setSampleSnapshotRecorder([this] {
             ++snapshotRecordings;
             if (snapshotFails)
@@ -42,9 +42,9 @@ struct WindowRig {
         return *form;
     }
 
-    Form1 &load()
+    MainWindow &load()
     {
-        create().Form_Load();
+        create().startUp();
         return *form;
     }
 
@@ -72,7 +72,7 @@ struct WindowRig {
     PreinstalledRuntime runtime;
     SettingsStore *store;
     QString desktopFolder = desktop();
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
     int endRequests = 0;
     int snapshotRecordings = 0;
     bool snapshotFails = false;

@@ -38,7 +38,7 @@ void TestIniSettingsStore::storeLivesInTheUsersConfigurationFolder()
 {
     QCOMPARE(m_file, QDir::cleanPath(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Marvetta/Quorvane.conf")));
     IniSettingsStore store;
-    store.WriteSetting(QStringLiteral("Text1"), QStringLiteral("/out/"));
+    store.writeSetting(QStringLiteral("Text1"), QStringLiteral("/out/"));
     QVERIFY(QFile::exists(m_file));
 }
 
@@ -59,38 +59,38 @@ void TestIniSettingsStore::missingKeyGivesDefaultAsText()
     QFETCH(QString, kind);
     QFETCH(QString, expected);
     IniSettingsStore store;
-    store.WriteSetting(QStringLiteral("Other"), QStringLiteral("x"));
+    store.writeSetting(QStringLiteral("Other"), QStringLiteral("x"));
     const QString key = QStringLiteral("Missing");
     QString value;
     if (kind == QLatin1String("text"))
-        value = store.ReadSetting(key, "epub");
+        value = store.readSetting(key, "epub");
     else if (kind == QLatin1String("empty"))
-        value = store.ReadSetting(key, QString());
+        value = store.readSetting(key, QString());
     else if (kind == QLatin1String("one"))
-        value = store.ReadSetting(key, 1);
+        value = store.readSetting(key, 1);
     else if (kind == QLatin1String("zero"))
-        value = store.ReadSetting(key, 0);
+        value = store.readSetting(key, 0);
     else
-        value = store.ReadSetting(key, kind == QLatin1String("true"));
+        value = store.readSetting(key, kind == QLatin1String("true"));
     QCOMPARE(value, expected);
 }
 
 void TestIniSettingsStore::storedValueWinsEvenWhenEmpty()
 {
     IniSettingsStore store;
-    store.WriteSetting(QStringLiteral("Text1"), QString());
-    QCOMPARE(store.ReadSetting(QStringLiteral("Text1"), "/desktop/"), QString());
+    store.writeSetting(QStringLiteral("Text1"), QString());
+    QCOMPARE(store.readSetting(QStringLiteral("Text1"), "/desktop/"), QString());
 }
 
 void TestIniSettingsStore::readNeverCreatesTheKey()
 {
     IniSettingsStore store;
-    store.WriteSetting(QStringLiteral("Text1"), QStringLiteral("/out/"));
-    QCOMPARE(store.ReadSetting(QStringLiteral("Extension"), "epub"), QStringLiteral("epub"));
+    store.writeSetting(QStringLiteral("Text1"), QStringLiteral("/out/"));
+    QCOMPARE(store.readSetting(QStringLiteral("Extension"), "epub"), QStringLiteral("epub"));
     QVERIFY(!TestTree::readFile(m_file).contains("Extension"));
 
     QFile::remove(m_file);
-    store.ReadSetting(QStringLiteral("Extension"), "epub");
+    store.readSetting(QStringLiteral("Extension"), "epub");
     QVERIFY(!QFile::exists(m_file));
 }
 
@@ -114,15 +114,15 @@ void TestIniSettingsStore::valuesComeBackUnchanged()
 {
     QFETCH(QString, value);
     IniSettingsStore store;
-    store.WriteSetting(QStringLiteral("Snapshot"), value);
-    QCOMPARE(IniSettingsStore().ReadSetting(QStringLiteral("Snapshot"), QString()), value);
+    store.writeSetting(QStringLiteral("Snapshot"), value);
+    QCOMPARE(IniSettingsStore().readSetting(QStringLiteral("Snapshot"), QString()), value);
 }
 
 void TestIniSettingsStore::keysSitFlatInOneSection()
 {
     IniSettingsStore store;
-    store.WriteSetting(QStringLiteral("Option1"), QStringLiteral("True"));
-    store.WriteSetting(QStringLiteral("LastFolderDot"), QStringLiteral("/srv"));
+    store.writeSetting(QStringLiteral("Option1"), QStringLiteral("True"));
+    store.writeSetting(QStringLiteral("LastFolderDot"), QStringLiteral("/srv"));
     const QByteArray text = TestTree::readFile(m_file);
     QCOMPARE(text.count('['), 1);
     QVERIFY(text.startsWith("[Quorvane]\n"));
@@ -134,10 +134,10 @@ void TestIniSettingsStore::writesOfAnotherCopyAreSeenAtOnce()
 {
     IniSettingsStore first;
     IniSettingsStore second;
-    first.WriteSetting(QStringLiteral("Extension"), QStringLiteral("epub"));
-    QCOMPARE(second.ReadSetting(QStringLiteral("Extension"), QString()), QStringLiteral("epub"));
-    second.WriteSetting(QStringLiteral("Extension"), QStringLiteral("fb2"));
-    QCOMPARE(first.ReadSetting(QStringLiteral("Extension"), QString()), QStringLiteral("fb2"));
+    first.writeSetting(QStringLiteral("Extension"), QStringLiteral("epub"));
+    QCOMPARE(second.readSetting(QStringLiteral("Extension"), QString()), QStringLiteral("epub"));
+    second.writeSetting(QStringLiteral("Extension"), QStringLiteral("fb2"));
+    QCOMPARE(first.readSetting(QStringLiteral("Extension"), QString()), QStringLiteral("fb2"));
 
     // Another program rewrites the file behind our back: once with a new size, once
     // keeping the size. A change is noticed by size or modification time.
@@ -150,9 +150,9 @@ void TestIniSettingsStore::writesOfAnotherCopyAreSeenAtOnce()
             QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
     };
     rewrite("[Quorvane]\nExtension=mobi\n", QDateTime());
-    QCOMPARE(first.ReadSetting(QStringLiteral("Extension"), QString()), QStringLiteral("mobi"));
+    QCOMPARE(first.readSetting(QStringLiteral("Extension"), QString()), QStringLiteral("mobi"));
     rewrite("[Quorvane]\nExtension=azw3\n", QFileInfo(m_file).lastModified().addSecs(5));
-    QCOMPARE(first.ReadSetting(QStringLiteral("Extension"), QString()), QStringLiteral("azw3"));
+    QCOMPARE(first.readSetting(QStringLiteral("Extension"), QString()), QStringLiteral("azw3"));
 }
 
 void TestIniSettingsStore::handEditedListValueReadsAsText()
@@ -162,7 +162,7 @@ void TestIniSettingsStore::handEditedListValueReadsAsText()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("[Quorvane]\nText1=/data/a,b/\n");
     file.close();
-    QCOMPARE(IniSettingsStore().ReadSetting(QStringLiteral("Text1"), QString()), QStringLiteral("/data/a,b/"));
+    QCOMPARE(IniSettingsStore().readSetting(QStringLiteral("Text1"), QString()), QStringLiteral("/data/a,b/"));
 }
 
 void TestIniSettingsStore::unwritableStoreFails_data()
@@ -184,15 +184,15 @@ void TestIniSettingsStore::unwritableStoreFails()
     }
     IniSettingsStore store(fileName);
     try {
-        store.WriteSetting(QStringLiteral("Text1"), QStringLiteral("/out/"));
+        store.writeSetting(QStringLiteral("Text1"), QStringLiteral("/out/"));
         QFAIL("the write was reported as done");
     } catch (const Failure &failure) {
         QVERIFY(failure.description().contains(fileName));
     }
     if (obstacle == QLatin1String("file-is-folder"))
-        QVERIFY_THROWS_EXCEPTION(Failure, store.ReadSetting(QStringLiteral("Text1"), QString()));
+        QVERIFY_THROWS_EXCEPTION(Failure, store.readSetting(QStringLiteral("Text1"), QString()));
     else
-        QCOMPARE(store.ReadSetting(QStringLiteral("Extension"), "epub"), QStringLiteral("epub"));
+        QCOMPARE(store.readSetting(QStringLiteral("Extension"), "epub"), QStringLiteral("epub"));
 }
 
 QTEST_GUILESS_MAIN(TestIniSettingsStore)

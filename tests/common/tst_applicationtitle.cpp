@@ -27,8 +27,8 @@ void TestApplicationTitle::title()
 {
     QFETCH(QString, productName);
     QFETCH(QString, expected);
-    QCOMPARE(MakeApplicationTitle(productName), expected);
-    QCOMPARE(ApplicationTitle(), QStringLiteral("Quorvane"));
+    QCOMPARE(makeApplicationTitle(productName), expected);
+    QCOMPARE(applicationTitle(), QStringLiteral("Quorvane"));
 }
 
 QTEST_GUILESS_MAIN(TestApplicationTitle)

@@ -1,3 +1,4 @@
+#include "Failure.h"
 #include "FileUtilities.h"
 #include "Platform.h"
 #include "TestTree.h"
@@ -19,8 +20,8 @@ private slots:
     void withoutExtension_data();
     void withoutExtension();
     void isFolderAndPathExists();
-    void attributes_data();
-    void attributes();
+    void pathChecks_data();
+    void pathChecks();
     void deleteFolderTreeRemovesEverything();
     void deleteFolderTreeNeverFollowsLinks();
     void deleteFolderTreeOfLinkRemovesOnlyTheLink();
@@ -49,7 +50,7 @@ void TestFileUtilities::normalizePath()
 {
     QFETCH(QString, path);
     QFETCH(QString, expected);
-    QCOMPARE(NormalizePath(path), expected);
+    QCOMPARE(::normalizePath(path), expected);
 }
 
 void TestFileUtilities::splitPath_data()
@@ -70,8 +71,8 @@ void TestFileUtilities::splitPath()
     QFETCH(QString, path);
     QFETCH(QString, folder);
     QFETCH(QString, name);
-    QCOMPARE(FolderOf(path), folder);
-    QCOMPARE(FileNameOf(path), name);
+    QCOMPARE(folderOf(path), folder);
+    QCOMPARE(fileNameOf(path), name);
 }
 
 void TestFileUtilities::withoutExtension_data()
@@ -90,7 +91,7 @@ void TestFileUtilities::withoutExtension()
 {
     QFETCH(QString, name);
     QFETCH(QString, expected);
-    QCOMPARE(WithoutExtension(name), expected);
+    QCOMPARE(::withoutExtension(name), expected);
 }
 
 void TestFileUtilities::isFolderAndPathExists()
@@ -101,41 +102,52 @@ void TestFileUtilities::isFolderAndPathExists()
     const QString folderLink = tree.makeLink(QStringLiteral("dl"), folder);
     const QString dangling = tree.makeLink(QStringLiteral("dangling"), tree.path(QStringLiteral("none")));
 
-    QVERIFY(!IsFolder(QString()));
-    QVERIFY(!IsFolder(file));
-    QVERIFY(IsFolder(folder));
-    QVERIFY(IsFolder(folderLink));
-    QVERIFY(!IsFolder(tree.path(QStringLiteral("missing"))));
+    QVERIFY(!isFolder(QString()));
+    QVERIFY(!isFolder(file));
+    QVERIFY(isFolder(folder));
+    QVERIFY(isFolder(folderLink));
+    QVERIFY(!isFolder(tree.path(QStringLiteral("missing"))));
 
-    QVERIFY(PathExists(file));
-    QVERIFY(PathExists(folder));
-    QVERIFY(!PathExists(QString()));
-    QVERIFY(!PathExists(dangling));
-    QVERIFY(!PathExists(tree.path(QStringLiteral("missing"))));
+    QVERIFY(pathExists(file));
+    QVERIFY(pathExists(folder));
+    QVERIFY(!pathExists(QString()));
+    QVERIFY(!pathExists(dangling));
+    QVERIFY(!pathExists(tree.path(QStringLiteral("missing"))));
 }
 
-void TestFileUtilities::attributes_data()
+void TestFileUtilities::pathChecks_data()
 {
     QTest::addColumn<QString>("relative");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("regular file") << "plain.txt" << 32;
-    QTest::newRow("hidden file") << ".hidden" << 34;
-    QTest::newRow("folder") << "dir" << 16;
-    QTest::newRow("hidden folder") << ".dir" << 18;
-    QTest::newRow("link to folder") << "link" << 1040;
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<bool>("link");
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("regular file") << "plain.txt" << false << false << false;
+    QTest::newRow("hidden file") << ".hidden" << true << false << false;
+    QTest::newRow("folder") << "dir" << false << false << true;
+    QTest::newRow("hidden folder") << ".dir" << true << false << true;
+    QTest::newRow("link to folder") << "link" << false << true << true;
+    QTest::newRow("hidden link to a file") << ".filelink" << true << true << false;
 }
 
-void TestFileUtilities::attributes()
+void TestFileUtilities::pathChecks()
 {
     QFETCH(QString, relative);
-    QFETCH(int, expected);
+    QFETCH(bool, hidden);
+    QFETCH(bool, link);
+    QFETCH(bool, folder);
     TestTree tree;
     tree.writeFile(QStringLiteral("plain.txt"));
     tree.writeFile(QStringLiteral(".hidden"));
     tree.makeFolder(QStringLiteral("dir"));
     tree.makeFolder(QStringLiteral(".dir"));
     tree.makeLink(QStringLiteral("link"), tree.path(QStringLiteral("dir")));
-    QCOMPARE(Platform::FileAttributes(tree.path(relative)), expected);
+    tree.makeLink(QStringLiteral(".filelink"), tree.path(QStringLiteral("plain.txt")));
+    const QString path = tree.path(relative);
+    QCOMPARE(Platform::isHiddenName(path), hidden);
+    QCOMPARE(Platform::isSymbolicLink(path), link);
+    QCOMPARE(isFolder(path), folder);
+    QVERIFY(!Platform::isReadOnly(path));
+    QVERIFY_THROWS_EXCEPTION(Failure, Platform::isSymbolicLink(tree.path(QStringLiteral("missing"))));
 }
 
 void TestFileUtilities::deleteFolderTreeRemovesEverything()
@@ -150,8 +162,8 @@ void TestFileUtilities::deleteFolderTreeRemovesEverything()
     tree.writeFile(QStringLiteral("top/locked/c.txt"));
     ::chmod(QFile::encodeName(locked).constData(), S_IRUSR | S_IXUSR);
 
-    DeleteFolderTree(top);
-    QVERIFY(!PathExists(top));
+    deleteFolderTree(top);
+    QVERIFY(!pathExists(top));
 }
 
 void TestFileUtilities::deleteFolderTreeNeverFollowsLinks()
@@ -163,8 +175,8 @@ void TestFileUtilities::deleteFolderTreeNeverFollowsLinks()
     tree.makeLink(QStringLiteral("top/to-file"), outsideFile);
     tree.makeLink(QStringLiteral("top/sub/cycle"), top);
 
-    DeleteFolderTree(top);
-    QVERIFY(!PathExists(top));
+    deleteFolderTree(top);
+    QVERIFY(!pathExists(top));
     QVERIFY(QFile::exists(outsideFile));
 }
 
@@ -173,7 +185,7 @@ void TestFileUtilities::deleteFolderTreeOfLinkRemovesOnlyTheLink()
     TestTree tree;
     const QString keep = tree.writeFile(QStringLiteral("real/keep.txt"));
     const QString link = tree.makeLink(QStringLiteral("link"), tree.path(QStringLiteral("real")));
-    DeleteFolderTree(link);
+    deleteFolderTree(link);
     QVERIFY(!QFileInfo(link).isSymLink());
     QVERIFY(QFile::exists(keep));
 }
@@ -182,9 +194,9 @@ void TestFileUtilities::deleteFolderTreeOfNonFolderDoesNothing()
 {
     TestTree tree;
     const QString file = tree.writeFile(QStringLiteral("file.txt"));
-    DeleteFolderTree(file);
-    DeleteFolderTree(tree.path(QStringLiteral("missing")));
-    DeleteFolderTree(QString());
+    deleteFolderTree(file);
+    deleteFolderTree(tree.path(QStringLiteral("missing")));
+    deleteFolderTree(QString());
     QVERIFY(QFile::exists(file));
 }
 
@@ -192,17 +204,17 @@ void TestFileUtilities::writeFileIfMissing()
 {
     TestTree tree;
     const QString existing = tree.writeFile(QStringLiteral("existing.bin"), "old content");
-    WriteFileIfMissing("new", existing);
+    ::writeFileIfMissing("new", existing);
     QCOMPARE(TestTree::readFile(existing), QByteArray("old content"));
 
     const QString fresh = tree.path(QStringLiteral("fresh.bin"));
     const QByteArray block("\0\1\2binary\xff", 10);
-    WriteFileIfMissing(block, fresh);
+    ::writeFileIfMissing(block, fresh);
     QCOMPARE(TestTree::readFile(fresh), block);
     QCOMPARE(QDir(tree.root()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 
     QVERIFY_THROWS_EXCEPTION(std::exception,
-                             WriteFileIfMissing("x", tree.path(QStringLiteral("no/such/folder/f"))));
+                             ::writeFileIfMissing("x", tree.path(QStringLiteral("no/such/folder/f"))));
 }
 
 void TestFileUtilities::removeFileAndFolderIgnoreFailures()
@@ -210,15 +222,15 @@ void TestFileUtilities::removeFileAndFolderIgnoreFailures()
     TestTree tree;
     const QString folder = tree.makeFolder(QStringLiteral("full"));
     const QString file = tree.writeFile(QStringLiteral("full/f.txt"));
-    RemoveFolder(folder); // not empty: stays, no failure
-    QVERIFY(IsFolder(folder));
-    RemoveFile(folder); // a folder is no file
-    QVERIFY(IsFolder(folder));
-    RemoveFile(file);
-    QVERIFY(!PathExists(file));
-    RemoveFile(file);
-    RemoveFolder(folder);
-    QVERIFY(!PathExists(folder));
+    removeFolder(folder); // not empty: stays, no failure
+    QVERIFY(isFolder(folder));
+    removeFile(folder); // a folder is no file
+    QVERIFY(isFolder(folder));
+    removeFile(file);
+    QVERIFY(!pathExists(file));
+    removeFile(file);
+    removeFolder(folder);
+    QVERIFY(!pathExists(folder));
 }
 
 QTEST_GUILESS_MAIN(TestFileUtilities)

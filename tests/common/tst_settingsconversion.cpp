@@ -45,11 +45,11 @@ void TestSettingsConversion::toBoolean()
 void TestSettingsConversion::defaultsBecomeText()
 {
     MemorySettingsStore store;
-    QCOMPARE(store.ReadSetting(QStringLiteral("Option1"), 1), QStringLiteral("1"));
-    QCOMPARE(store.ReadSetting(QStringLiteral("Snapshot"), false), QStringLiteral("False"));
-    QCOMPARE(store.ReadSetting(QStringLiteral("Extension"), "epub"), QStringLiteral("epub"));
-    store.WriteSetting(QStringLiteral("Text1"), QString());
-    QCOMPARE(store.ReadSetting(QStringLiteral("Text1"), "default"), QString());
+    QCOMPARE(store.readSetting(QStringLiteral("Option1"), 1), QStringLiteral("1"));
+    QCOMPARE(store.readSetting(QStringLiteral("Snapshot"), false), QStringLiteral("False"));
+    QCOMPARE(store.readSetting(QStringLiteral("Extension"), "epub"), QStringLiteral("epub"));
+    store.writeSetting(QStringLiteral("Text1"), QString());
+    QCOMPARE(store.readSetting(QStringLiteral("Text1"), "default"), QString());
 }
 
 QTEST_GUILESS_MAIN(TestSettingsConversion)

@@ -17,7 +17,6 @@ private slots:
     void failedTestGoesIntoGuardedBranch();
     void testResultPassesThroughWhenNoFailure();
     void foreignExceptionsAreReportedToo();
-    void folderScanLocation();
 };
 
 void TestStepTrap::reportText()
@@ -79,12 +78,6 @@ void TestStepTrap::foreignExceptionsAreReportedToo()
     trap.step(102, [] { throw 42; });
     QCOMPARE(prompts.messages().size(), 2);
     QVERIFY(prompts.messages().at(0).startsWith(QStringLiteral("disk on fire\r\n")));
-}
-
-void TestStepTrap::folderScanLocation()
-{
-    QVERIFY(ErrorReport::text(QStringLiteral("d"), ErrorReport::folderScanLocation(), 3)
-                .startsWith(QStringLiteral("d\r\nin OrvickTitle2021/08/31.AddFolder.GetSubDirectories2016 at line 3")));
 }
 
 QTEST_GUILESS_MAIN(TestStepTrap)

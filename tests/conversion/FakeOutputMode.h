@@ -5,11 +5,9 @@
 class FakeOutputMode : public OutputMode
 {
 public:
-    bool isOption1Selected() const override { return option1; }
-    bool isOption2Selected() const override { return option2; }
+    Destination destination() const override { return chosen; }
     QString folderText() const override { return folder; }
 
-    bool option1 = true;
-    bool option2 = false;
+    Destination chosen = Destination::Folder;
     QString folder;
 };

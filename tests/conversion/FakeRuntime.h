@@ -15,7 +15,7 @@ class FakeRuntime : public ConversionRuntime
 public:
     explicit FakeRuntime(QString folder) : m_folder(std::move(folder)) {}
 
-    QString RuntimeFolder() const override { return m_folder; }
+    QString runtimeFolder() const override { return m_folder; }
     void provision(StepTrap &trap) override
     {
         for (int step = 114; step <= 132; step += 2)

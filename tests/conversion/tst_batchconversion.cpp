@@ -23,7 +23,8 @@ namespace {
 struct Rig {
     Rig()
         : runtime(tree.path(QStringLiteral("runtime")))
-        , run(list, output, bar, pointer, prompts, runtime, tree.path(QStringLiteral("program")), &runner)
+        , run(list, output, bar, pointer, prompts, runtime, tree.path(QStringLiteral("program")),
+              QStringLiteral("Form1.PushButton2_Click"), &runner)
     {
         output.folder = tree.makeFolder(QStringLiteral("out"));
         tree.makeFolder(QStringLiteral("books"));
@@ -40,7 +41,7 @@ struct Rig {
     QString book(const QString &name, const QByteArray &content = "EPUB")
     {
         const QString path = tree.writeFile(QStringLiteral("books/") + name, content);
-        list.Append(path);
+        list.append(path);
         return path;
     }
     QString out(const QString &name) const { return tree.path(QStringLiteral("out/") + name); }
@@ -110,8 +111,8 @@ private slots:
 void TestBatchConversion::validation_data()
 {
     QTest::addColumn<int>("entries");
-    QTest::addColumn<bool>("option1");
-    QTest::addColumn<bool>("option2");
+    QTest::addColumn<bool>("toFolder");
+    QTest::addColumn<bool>("besideBook");
     QTest::addColumn<QString>("folder"); // "out", "missing", "empty", "file"
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("djvuFolder"); // where the result lands, for runs
@@ -136,8 +137,8 @@ void TestBatchConversion::validation_data()
 void TestBatchConversion::validation()
 {
     QFETCH(int, entries);
-    QFETCH(bool, option1);
-    QFETCH(bool, option2);
+    QFETCH(bool, toFolder);
+    QFETCH(bool, besideBook);
     QFETCH(QString, folder);
     QFETCH(QString, message);
     QFETCH(QString, djvuFolder);
@@ -145,8 +146,8 @@ void TestBatchConversion::validation()
     Rig rig;
     for (int i = 1; i <= entries; ++i)
         rig.book(QStringLiteral("b%1.epub").arg(i));
-    rig.output.option1 = option1;
-    rig.output.option2 = option2;
+    using Destination = OutputMode::Destination;
+    rig.output.chosen = toFolder ? Destination::Folder : besideBook ? Destination::BesideBook : Destination::Neither;
     if (folder == QLatin1String("missing"))
         rig.output.folder = rig.tree.path(QStringLiteral("missing"));
     else if (folder == QLatin1String("empty"))
@@ -154,15 +155,15 @@ void TestBatchConversion::validation()
     else if (folder == QLatin1String("file"))
         rig.output.folder = rig.tree.writeFile(QStringLiteral("a-file"));
 
-    rig.run.PushButton2_Click();
+    rig.run.start();
 
     QCOMPARE(rig.prompts.asked.size(), 1);
     const ScriptedPrompts::Asked shown = rig.prompts.asked.first();
     QCOMPARE(shown.kind, QStringLiteral("message"));
-    QCOMPARE(shown.title, ApplicationTitle());
+    QCOMPARE(shown.title, applicationTitle());
     QCOMPARE(shown.icon, Prompts::Icon::None);
     QCOMPARE(shown.text, message);
-    QVERIFY(!rig.run.RunInProgress());
+    QVERIFY(!rig.run.runInProgress());
     if (djvuFolder.isEmpty()) {
         // A refused run changes neither the pointer nor the bar, and starts nothing.
         QVERIFY(rig.bar.events.isEmpty());
@@ -187,7 +188,7 @@ void TestBatchConversion::fourEntries()
     rig.runtime.onProvision = [&] { callsAtProvision = int(rig.calls().size()); };
     rig.runtime.onRemove = [&] { callsAtRemoval = int(rig.calls().size()); };
 
-    rig.run.PushButton2_Click();
+    rig.run.start();
 
     QStringList expectedBar{QStringLiteral("text:Processing.. please wait patiently..")};
     QList<StandInConverter::Call> expectedCalls;
@@ -211,12 +212,11 @@ void TestBatchConversion::fourEntries()
     QCOMPARE(rig.prompts.messages(), QStringList{QStringLiteral("Done.")});
     QCOMPARE(rig.outFiles(), (QStringList{QStringLiteral("a.djvu"), QStringLiteral("b.djvu"), QStringLiteral("c.djvu"),
                                           QStringLiteral("d.djvu")}));
-    QVERIFY(!rig.run.RunInProgress());
+    QVERIFY(!rig.run.runInProgress());
 
-    // Each converter waits hidden, on the bar's text and value of that moment.
+    // Each converter waits on the bar's text and value of that moment.
     QCOMPARE(rig.runner.requests.size(), 8);
     const ProcessRequest &second = rig.runner.requests.at(3);
-    QCOMPARE(second.windowStyle, std::optional<int>(0));
     QCOMPARE(second.bar, &rig.bar);
     QCOMPARE(second.baseText, QStringLiteral("Processing: b.epub"));
     QCOMPARE(second.startValue, 50);
@@ -231,10 +231,10 @@ void TestBatchConversion::entriesAddedDuringTheRun()
     const QString late = rig.tree.writeFile(QStringLiteral("books/late.epub"));
     rig.runner.beforeRun = [&](int request) {
         if (request == 1)
-            rig.list.Append(late);
+            rig.list.append(late);
     };
 
-    rig.run.PushButton2_Click();
+    rig.run.start();
 
     // The loop bound was taken before the first entry; the share and the batch size
     // use the count of their moment.
@@ -301,7 +301,7 @@ void TestBatchConversion::failedEntriesAreNamed()
     rig.setSecond(second);
     rig.book(QStringLiteral("a.epub"));
 
-    rig.run.PushButton2_Click();
+    rig.run.start();
 
     QCOMPARE(rig.prompts.messages(), QStringList{QStringLiteral("Done.\n\n1 of 1 file could not be converted:\na.epub: ")
                                                  + QString(reason).replace(QStringLiteral("%1"), rig.tree.root())});
@@ -310,7 +310,7 @@ void TestBatchConversion::failedEntriesAreNamed()
     QCOMPARE(rig.outFiles(), outFiles);
     QCOMPARE(rig.bar.text(), QStringLiteral("Progress Bar"));
     QCOMPARE(rig.bar.value(), 0);
-    QVERIFY(!rig.run.RunInProgress());
+    QVERIFY(!rig.run.runInProgress());
 }
 
 void TestBatchConversion::onlyFailedEntriesAreListed()
@@ -322,7 +322,7 @@ void TestBatchConversion::onlyFailedEntriesAreListed()
     const QString bad = rig.book(QStringLiteral("bad.epub"));
     rig.book(QStringLiteral("c.epub"));
 
-    rig.run.PushButton2_Click();
+    rig.run.start();
 
     QCOMPARE(rig.prompts.messages(),
              QStringList{QStringLiteral("Done.\n\n1 of 3 files could not be converted:\n"
@@ -338,7 +338,7 @@ void TestBatchConversion::longFailureListIsCut()
     for (int i = 1; i <= 23; ++i)
         rig.book(QStringLiteral("book%1.epub").arg(i, 2, 10, QLatin1Char('0')));
 
-    rig.run.PushButton2_Click();
+    rig.run.start();
 
     QCOMPARE(rig.prompts.messages().size(), 1);
     const QStringList lines = rig.prompts.messages().first().split(QLatin1Char('\n'));
@@ -378,23 +378,22 @@ void TestBatchConversion::userFilesAreKept()
     QFETCH(QByteArray, existingAfter);
 
     Rig rig;
-    rig.output.option1 = !besideSource;
-    rig.output.option2 = besideSource;
+    rig.output.chosen = besideSource ? OutputMode::Destination::BesideBook : OutputMode::Destination::Folder;
     const QString existingPath = rig.tree.writeFile(existing, "mine");
     const QString sourcePath = QFile::exists(rig.tree.path(QStringLiteral("books/") + source))
         ? rig.tree.path(QStringLiteral("books/") + source)
         : rig.book(source);
-    if (!rig.list.Contains(sourcePath))
-        rig.list.Append(sourcePath);
+    if (!rig.list.contains(sourcePath))
+        rig.list.append(sourcePath);
 
-    rig.run.PushButton2_Click();
+    rig.run.start();
 
     QCOMPARE(TestTree::readFile(existingPath), existingAfter);
     QVERIFY(!rig.calls().isEmpty());
     QCOMPARE(rig.calls().first().arguments, (QStringList{sourcePath, rig.tree.path(intermediate)}));
     QVERIFY(!QFile::exists(rig.tree.path(intermediate)));
     const QString folder = besideSource ? QStringLiteral("books/") : QStringLiteral("out/");
-    QCOMPARE(TestTree::readFile(rig.tree.path(folder + WithoutExtension(source) + QStringLiteral(".djvu"))), QByteArray("DJVU"));
+    QCOMPARE(TestTree::readFile(rig.tree.path(folder + withoutExtension(source) + QStringLiteral(".djvu"))), QByteArray("DJVU"));
     QCOMPARE(rig.prompts.messages(), QStringList{QStringLiteral("Done.")});
 }
 
@@ -418,14 +417,14 @@ void TestBatchConversion::namesReachConvertersWhole()
     Rig rig;
     const QString source = rig.book(name);
 
-    rig.run.PushButton2_Click();
+    rig.run.start();
 
     const QString pdf = rig.out(base + QStringLiteral(".pdf"));
     const QString djvu = rig.out(base + QStringLiteral(".djvu"));
     QCOMPARE(rig.calls(), (QList<StandInConverter::Call>{
                               call(rig.firstConverter(), {source, pdf}),
                               call(rig.secondConverter(), {QStringLiteral("-o"), djvu, pdf})}));
-    QCOMPARE(rig.outFiles(), QStringList{FileNameOf(djvu)});
+    QCOMPARE(rig.outFiles(), QStringList{fileNameOf(djvu)});
     QCOMPARE(rig.prompts.messages(), QStringList{QStringLiteral("Done.")});
 }
 
@@ -437,25 +436,25 @@ void TestBatchConversion::pressingDuringARunDoesNothing()
     bool pressed = false;
     bool wasRunning = false;
     QTimer::singleShot(100ms, [&] {
-        wasRunning = rig.run.RunInProgress();
+        wasRunning = rig.run.runInProgress();
         const QStringList barBefore = rig.bar.events;
         const qsizetype askedBefore = rig.prompts.asked.size();
-        rig.run.PushButton2_Click();
+        rig.run.start();
         pressed = barBefore == rig.bar.events && askedBefore == rig.prompts.asked.size();
     });
 
-    rig.run.PushButton2_Click();
+    rig.run.start();
 
     QVERIFY(wasRunning);
     QVERIFY(pressed);
     QCOMPARE(rig.calls().size(), 2);
     QCOMPARE(rig.runtime.log, (QStringList{QStringLiteral("provision"), QStringLiteral("remove")}));
     QCOMPARE(rig.prompts.messages(), QStringList{QStringLiteral("Done.")});
-    QVERIFY(!rig.run.RunInProgress());
+    QVERIFY(!rig.run.runInProgress());
 
     // Once the run is over, the command works again.
     rig.setFirst(StandInConverter::writesPdf());
-    rig.run.PushButton2_Click();
+    rig.run.start();
     QCOMPARE(rig.calls().size(), 4);
 }
 
@@ -474,7 +473,7 @@ void TestBatchConversion::failedStepIsReportedAndRunGoesOn()
     rig.runtime.failingStep = failingStep;
     rig.book(QStringLiteral("a.epub"));
 
-    rig.run.PushButton2_Click();
+    rig.run.start();
 
     QCOMPARE(rig.prompts.asked.size(), 2);
     const ScriptedPrompts::Asked report = rig.prompts.asked.at(0);
@@ -487,7 +486,7 @@ void TestBatchConversion::failedStepIsReportedAndRunGoesOn()
     QCOMPARE(rig.prompts.asked.at(1).text, QStringLiteral("Done."));
     QCOMPARE(rig.outFiles(), QStringList{QStringLiteral("a.djvu")});
     QCOMPARE(rig.pointer.changes.last(), false);
-    QVERIFY(!rig.run.RunInProgress());
+    QVERIFY(!rig.run.runInProgress());
 }
 
 QTEST_GUILESS_MAIN(TestBatchConversion)

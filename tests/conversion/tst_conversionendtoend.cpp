@@ -39,16 +39,17 @@ void TestConversionEndToEnd::convertsWithTheRealConverters()
     const QString out = tree.makeFolder(QStringLiteral("out"));
 
     PreinstalledRuntime runtime(tree.path(QStringLiteral("runtime")));
-    QVERIFY(!ConverterLauncher::write(runtime.RuntimeFolder()).isEmpty());
+    QVERIFY(!ConverterLauncher::write(runtime.runtimeFolder()).isEmpty());
     FakeInputList list({book, broken});
     FakeOutputMode output;
     output.folder = out;
     FakeProgressBar bar;
     FakeBusyPointer pointer;
     ScriptedPrompts prompts;
-    BatchConversion run(list, output, bar, pointer, prompts, runtime, programFolder);
+    BatchConversion run(list, output, bar, pointer, prompts, runtime, programFolder,
+                        QStringLiteral("Form1.PushButton2_Click"));
 
-    run.PushButton2_Click();
+    run.start();
 
     QCOMPARE(prompts.messages().size(), 1);
     const QStringList lines = prompts.messages().first().split(QLatin1Char('\n'));

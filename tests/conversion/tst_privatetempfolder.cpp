@@ -105,10 +105,10 @@ void TestPrivateTempFolder::paths()
         qputenv("TEMP", temp.isEmpty() ? QByteArray("") : QFile::encodeName(m_tree->path(temp)));
 
     const QString folder = m_tree->path(expectedBase) + QLatin1Char('/') + OwnName;
-    QCOMPARE(PrivateTempFolder::Path(), folder);
+    QCOMPARE(PrivateTempFolder::path(), folder);
     try {
-        QCOMPARE(PrivateTempFolder::ArchiveCopyPath(), folder + QStringLiteral("/calibre.zip"));
-        QCOMPARE(PrivateTempFolder::RuntimeFolderPath(), folder + QStringLiteral("/calibre"));
+        QCOMPARE(PrivateTempFolder::archiveCopyPath(), folder + QStringLiteral("/calibre.zip"));
+        QCOMPARE(PrivateTempFolder::runtimeFolderPath(), folder + QStringLiteral("/calibre"));
     } catch (const Failure &failure) {
         QFAIL(qPrintable(failure.description()));
     }
@@ -124,7 +124,7 @@ void TestPrivateTempFolder::missingFolderIsCreatedPrivate()
     const mode_t savedMask = ::umask(0);
     QString returned;
     try {
-        returned = PrivateTempFolder::Ensure();
+        returned = PrivateTempFolder::ensure();
     } catch (const Failure &failure) {
         ::umask(savedMask);
         QFAIL(qPrintable(failure.description()));
@@ -145,9 +145,9 @@ void TestPrivateTempFolder::privateFolderIsKeptAsItIs()
     m_tree->writeFile(QStringLiteral("temp/") + OwnName + QStringLiteral("/calibre.zip"), "left over");
 
     try {
-        QCOMPARE(PrivateTempFolder::Ensure(), folder);
-        QCOMPARE(PrivateTempFolder::Ensure(), folder);
-        QCOMPARE(TestTree::readFile(PrivateTempFolder::ArchiveCopyPath()), QByteArray("left over"));
+        QCOMPARE(PrivateTempFolder::ensure(), folder);
+        QCOMPARE(PrivateTempFolder::ensure(), folder);
+        QCOMPARE(TestTree::readFile(PrivateTempFolder::archiveCopyPath()), QByteArray("left over"));
     } catch (const Failure &failure) {
         QFAIL(qPrintable(failure.description()));
     }
@@ -197,9 +197,9 @@ void TestPrivateTempFolder::unsafeFolderIsRefused()
     const struct stat before = linkInfo(folder);
 
     const std::function<QString()> uses[] = {
-        &PrivateTempFolder::Ensure,
-        &PrivateTempFolder::ArchiveCopyPath,
-        &PrivateTempFolder::RuntimeFolderPath,
+        &PrivateTempFolder::ensure,
+        &PrivateTempFolder::archiveCopyPath,
+        &PrivateTempFolder::runtimeFolderPath,
     };
     for (const auto &use : uses) {
         try {
@@ -230,7 +230,7 @@ void TestPrivateTempFolder::folderThatCannotBeCreatedIsReported()
     const QString base = m_tree->path(QStringLiteral("no such folder"));
     qputenv("TEMP", QFile::encodeName(base));
     try {
-        PrivateTempFolder::Ensure();
+        PrivateTempFolder::ensure();
         QFAIL("a folder under a missing base was reported as ready");
     } catch (const Failure &failure) {
         QVERIFY2(failure.description().contains(base + QLatin1Char('/') + OwnName),

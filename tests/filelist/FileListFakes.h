@@ -13,21 +13,21 @@
 class StringList : public InputList
 {
 public:
-    int Count() const override { return int(items.size()); }
-    QString ItemText(int i) const override
+    int count() const override { return int(items.size()); }
+    QString itemText(int i) const override
     {
-        if (i < 1 || i > Count())
+        if (i < 1 || i > count())
             throw Failure(Failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
         return items.at(i - 1);
     }
-    void Append(const QString &text) override { items.append(text); }
-    bool Contains(const QString &text) const override { return items.contains(text); }
-    void RemoveSelected() override
+    void append(const QString &text) override { items.append(text); }
+    bool contains(const QString &text) const override { return items.contains(text); }
+    void removeSelected() override
     {
-        if (selected >= 1 && selected <= Count())
+        if (selected >= 1 && selected <= count())
             items.removeAt(selected - 1);
     }
-    void Clear() override { items.clear(); }
+    void clear() override { items.clear(); }
 
     QStringList items;
     int selected = 0;
@@ -36,12 +36,12 @@ public:
 class MemorySettings : public SettingsStore
 {
 public:
-    using SettingsStore::ReadSetting;
-    QString ReadSetting(const QString &key, const QString &defaultText) override
+    using SettingsStore::readSetting;
+    QString readSetting(const QString &key, const QString &defaultText) override
     {
         return values.value(key, defaultText);
     }
-    void WriteSetting(const QString &key, const QString &value) override
+    void writeSetting(const QString &key, const QString &value) override
     {
         values.insert(key, value);
         writes.append(key);

@@ -32,7 +32,7 @@ private:
 class FailingWriteSettings : public MemorySettings
 {
 public:
-    void WriteSetting(const QString &key, const QString &) override
+    void writeSetting(const QString &key, const QString &) override
     {
         throw Failure(Failure::PermissionDenied, QStringLiteral("Settings cannot be written: ") + key);
     }
@@ -92,7 +92,7 @@ void TestFileListCommands::addFiles()
     list.items = listed;
     ScriptedPrompts prompts;
     prompts.fileAnswers.append(chosen);
-    AddFilesCommand(list, prompts).PushButton1_Click();
+    AddFilesCommand(list, prompts, QStringLiteral("Form1.PushButton1_Click")).run();
 
     QCOMPARE(list.items, expected);
     QCOMPARE(kindsAsked(prompts), QStringList{"files"});
@@ -107,7 +107,7 @@ void TestFileListCommands::addFilesDialogFailures_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("icon");
     QTest::newRow("selection too long")
-        << int(Failure::SelectionTooLong) << ApplicationTitle()
+        << int(Failure::SelectionTooLong) << applicationTitle()
         << "You've selected too many files to add.\r\rPlease try adding via the \"Add All\" button."
         << int(Prompts::Icon::None);
     QTest::newRow("other failure")
@@ -125,7 +125,7 @@ void TestFileListCommands::addFilesDialogFailures()
     StringList list;
     list.items = QStringList{"/b/x.epub"};
     FailingDialogPrompts prompts(number);
-    AddFilesCommand(list, prompts).PushButton1_Click();
+    AddFilesCommand(list, prompts, QStringLiteral("Form1.PushButton1_Click")).run();
 
     QCOMPARE(list.items, QStringList{"/b/x.epub"});
     QCOMPARE(kindsAsked(prompts), (QStringList{"files", "message"}));
@@ -151,8 +151,8 @@ void TestFileListCommands::clearList()
     ScriptedPrompts prompts;
     RecordingBusy pointer;
     pointer.busy = busy;
-    ClearListCommand(list, prompts, pointer).PushButton6_Click();
-    QCOMPARE(list.Count(), expectedCount);
+    ClearListCommand(list, prompts, pointer, QStringLiteral("Form1.PushButton6_Click")).run();
+    QCOMPARE(list.count(), expectedCount);
     QVERIFY(prompts.asked.isEmpty());
     QVERIFY(pointer.changes.isEmpty());
 }
@@ -176,7 +176,7 @@ void TestFileListCommands::browseForFolder()
     ScriptedPrompts prompts;
     if (!chosen.isEmpty())
         prompts.folderAnswers.append(chosen);
-    QCOMPARE(BrowseForFolder(prompts, QString::fromUtf16(FolderPrompt), QStringLiteral("/start")), expected);
+    QCOMPARE(::browseForFolder(prompts, QString::fromUtf16(FolderPrompt), QStringLiteral("/start")), expected);
     QCOMPARE(prompts.asked.size(), 1);
     QCOMPARE(prompts.asked.first().text, QStringLiteral("Please select folder:"));
     QCOMPARE(prompts.asked.first().extra, QStringLiteral("/start"));
@@ -236,11 +236,11 @@ void TestFileListCommands::folderScan()
     StringList list;
     RecordingBusy busy;
 
-    FolderScanCommand(list, prompts, settings, busy).PushButton4_Click();
+    FolderScanCommand(list, prompts, settings, busy, QStringLiteral("Form1.PushButton4_Click")).run();
 
     QCOMPARE(kindsAsked(prompts), asked);
     const ScriptedPrompts::Asked &question = prompts.asked.first();
-    QCOMPARE(question.title, ApplicationTitle());
+    QCOMPARE(question.title, applicationTitle());
     QCOMPARE(question.text, QStringLiteral("Enter file extension to load:\r\r"
                                            "(* for all files, txt for all txt files, doc for all doc files, etc.)"));
     QCOMPARE(question.extra, proposed);
@@ -271,7 +271,7 @@ void TestFileListCommands::folderScanReportsStoreFailuresAndGoesOn()
     StringList list;
     RecordingBusy busy;
 
-    FolderScanCommand(list, prompts, settings, busy).PushButton4_Click();
+    FolderScanCommand(list, prompts, settings, busy, QStringLiteral("Form1.PushButton4_Click")).run();
 
     const QStringList reports = prompts.messages();
     QCOMPARE(reports.size(), 2);

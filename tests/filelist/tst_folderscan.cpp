@@ -113,23 +113,12 @@ Fixture::Fixture()
     tree.makeLink(QStringLiteral("linkdir"), tree.path(QStringLiteral("one")));
 }
 
-// The scan both ways: the collection first and then a fresh listing of each folder,
-// and in one go, where the listing reuses what the collecting read.
-enum class Way { CollectThenList, OneReading };
-
-void scanInto(InputList &list, const QString &folder, const QString &pattern, ScriptedPrompts &prompts, Way way)
+// The scan the program runs: the folder's collection, then the files of each folder of it.
+void scanInto(InputList &list, const QString &folder, const QString &pattern, ScriptedPrompts &prompts)
 {
     StepTrap trap(prompts, QStringLiteral("test "));
-    if (way == Way::OneReading) {
-        AddFolderTree(list, folder, pattern, prompts, trap, 100, 102);
-        return;
-    }
-    QStringList folders{folder + QLatin1Char('/')};
-    GetSubDirectories2016(folders, true, prompts);
-    AddCollectionFiles(list, folders, pattern, trap, 102);
+    addFolderTree(list, folder, pattern, trap, 100, 102);
 }
-
-const Way BothWays[] = {Way::CollectThenList, Way::OneReading};
 
 } // namespace
 
@@ -145,7 +134,6 @@ private slots:
     void badNameChars();
     void existingFile_data();
     void existingFile();
-    void collectionIsBreadthFirst();
     void scan_data();
     void scan();
     void chosenFolderMayBeALink();
@@ -214,11 +202,11 @@ void TestFolderScan::badNameChars()
 {
     QFETCH(QByteArray, raw);
     QFETCH(bool, expected);
-    QCOMPARE(HasBadNameChars(raw), expected);
+    QCOMPARE(hasBadNameChars(raw), expected);
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder.decode(raw);
     if (!decoder.hasError())
-        QCOMPARE(HasBadNameChars(text), expected);
+        QCOMPARE(hasBadNameChars(text), expected);
 }
 
 void TestFolderScan::existingFile_data()
@@ -240,26 +228,8 @@ void TestFolderScan::existingFile()
     QFETCH(bool, expected);
     Fixture fixture;
     const TestTree &tree = fixture.tree;
-    QCOMPARE(IsExistingFile(tree.path(relative)), expected);
-    QVERIFY(!IsExistingFile(QString()));
-}
-
-void TestFolderScan::collectionIsBreadthFirst()
-{
-    Fixture fixture;
-    const TestTree &tree = fixture.tree;
-    ScriptedPrompts prompts;
-    QStringList folders{tree.root() + QLatin1Char('/')};
-    GetSubDirectories2016(folders, true, prompts);
-
-    const QStringList relative = relativeTo(tree.root(), folders);
-    QCOMPARE(relative.first(), QString());
-    QVERIFY2(levelsNeverGoBack(relative.mid(1)), qPrintable(relative.join(QLatin1Char(' '))));
-    QCOMPARE(sorted(relative.mid(1)), sorted({QStringLiteral("one/"), QStringLiteral("dir.epub/"),
-                                              QStringLiteral(".hiddendir/"), QStringLiteral("Ünïcødé/"),
-                                              QStringLiteral("日本/"), QStringLiteral("one/two/"),
-                                              QStringLiteral("one/two/three/")}));
-    QVERIFY(prompts.asked.isEmpty());
+    QCOMPARE(isExistingFile(tree.path(relative)), expected);
+    QVERIFY(!isExistingFile(QString()));
 }
 
 void TestFolderScan::scan_data()
@@ -286,30 +256,26 @@ void TestFolderScan::scan()
     QFETCH(QStringList, expected);
     Fixture fixture;
     const TestTree &tree = fixture.tree;
-    for (const Way way : BothWays) {
-        StringList list;
-        ScriptedPrompts prompts;
-        scanInto(list, tree.root(), QStringLiteral("*.") + answer, prompts, way);
+    StringList list;
+    ScriptedPrompts prompts;
+    scanInto(list, tree.root(), QStringLiteral("*.") + answer, prompts);
 
-        const QStringList relative = relativeTo(tree.root(), list.items);
-        QCOMPARE(sorted(relative), sorted(expected));
-        QVERIFY2(levelsNeverGoBack(relative), qPrintable(relative.join(QLatin1Char(' '))));
-        QVERIFY(prompts.asked.isEmpty());
-    }
+    const QStringList relative = relativeTo(tree.root(), list.items);
+    QCOMPARE(sorted(relative), sorted(expected));
+    QVERIFY2(levelsNeverGoBack(relative), qPrintable(relative.join(QLatin1Char(' '))));
+    QVERIFY(prompts.asked.isEmpty());
 }
 
 void TestFolderScan::chosenFolderMayBeALink()
 {
     Fixture fixture;
     const TestTree &tree = fixture.tree;
-    for (const Way way : BothWays) {
-        StringList list;
-        ScriptedPrompts prompts;
-        scanInto(list, tree.path(QStringLiteral("linkdir")), QStringLiteral("*.epub"), prompts, way);
-        QCOMPARE(sorted(relativeTo(tree.root(), list.items)),
-                 sorted({QStringLiteral("linkdir/c.epub"), QStringLiteral("linkdir/two/d.epub"),
-                         QStringLiteral("linkdir/two/three/e.epub")}));
-    }
+    StringList list;
+    ScriptedPrompts prompts;
+    scanInto(list, tree.path(QStringLiteral("linkdir")), QStringLiteral("*.epub"), prompts);
+    QCOMPARE(sorted(relativeTo(tree.root(), list.items)),
+             sorted({QStringLiteral("linkdir/c.epub"), QStringLiteral("linkdir/two/d.epub"),
+                     QStringLiteral("linkdir/two/three/e.epub")}));
 }
 
 void TestFolderScan::permissions_data()
@@ -344,21 +310,19 @@ void TestFolderScan::permissions()
     QCOMPARE(::chmod(target.constData(), mode_t(mode)), 0);
     const auto restore = qScopeGuard([&] { ::chmod(target.constData(), 0755); }); // so the fixture can be removed
 
-    for (const Way way : BothWays) {
-        StringList list;
-        ScriptedPrompts prompts;
-        scanInto(list, tree.root(), QStringLiteral("*.epub"), prompts, way);
-        QCOMPARE(sorted(relativeTo(tree.root(), list.items)), sorted(expected));
-        QVERIFY(prompts.asked.isEmpty());
-    }
+    StringList list;
+    ScriptedPrompts prompts;
+    scanInto(list, tree.root(), QStringLiteral("*.epub"), prompts);
+    QCOMPARE(sorted(relativeTo(tree.root(), list.items)), sorted(expected));
+    QVERIFY(prompts.asked.isEmpty());
 }
 
 void TestFolderScan::listingFailures()
 {
     TestTree tree;
-    QCOMPARE(ListFolderFiles(tree.path(QStringLiteral("missing")), QStringLiteral("*.*")), QStringList());
+    QCOMPARE(listFolderFiles(tree.path(QStringLiteral("missing")), QStringLiteral("*.*")), QStringList());
     tree.writeFile(QStringLiteral("shut/a.epub"));
-    QCOMPARE(ListFolderFiles(tree.path(QStringLiteral("shut/")), QStringLiteral("*.*")),
+    QCOMPARE(listFolderFiles(tree.path(QStringLiteral("shut/")), QStringLiteral("*.*")),
              QStringList{QStringLiteral("a.epub")});
     if (!TestTree::permissionsAreEnforced())
         QSKIP("permissions are not enforced for this user");
@@ -366,7 +330,7 @@ void TestFolderScan::listingFailures()
     ::chmod(shut.constData(), 0);
     const auto restore = qScopeGuard([&] { ::chmod(shut.constData(), 0755); });
     try {
-        ListFolderFiles(tree.path(QStringLiteral("shut")), QStringLiteral("*.*"));
+        listFolderFiles(tree.path(QStringLiteral("shut")), QStringLiteral("*.*"));
         QFAIL("an unreadable folder must be a failure");
     } catch (const Failure &failure) {
         QCOMPARE(failure.number(), int(Failure::PermissionDenied));

@@ -10,8 +10,8 @@ namespace {
 QStringList texts(const InputListView &view)
 {
     QStringList result;
-    for (int i = 1; i <= view.Count(); ++i)
-        result.append(view.ItemText(i));
+    for (int i = 1; i <= view.count(); ++i)
+        result.append(view.itemText(i));
     return result;
 }
 
@@ -75,7 +75,7 @@ void TestInputListView::cleanup()
 void TestInputListView::fill(const QStringList &items)
 {
     for (const QString &item : items)
-        m_view->Append(item);
+        m_view->append(item);
 }
 
 void TestInputListView::appearance()
@@ -97,28 +97,28 @@ void TestInputListView::appearance()
 
 void TestInputListView::operations()
 {
-    QCOMPARE(m_view->Count(), 0);
-    QVERIFY(!m_view->Contains(QString()));
+    QCOMPARE(m_view->count(), 0);
+    QVERIFY(!m_view->contains(QString()));
     fill({QStringLiteral("/b/a.epub"), QStringLiteral("/b/B.epub"), QStringLiteral("/b/a.epub")});
     QCOMPARE(texts(*m_view), (QStringList{"/b/a.epub", "/b/B.epub", "/b/a.epub"}));
-    QVERIFY(m_view->Contains(QStringLiteral("/b/B.epub")));
-    QVERIFY(!m_view->Contains(QStringLiteral("/b/b.epub")));
-    QVERIFY(!m_view->Contains(QStringLiteral("/b/a")));
+    QVERIFY(m_view->contains(QStringLiteral("/b/B.epub")));
+    QVERIFY(!m_view->contains(QStringLiteral("/b/b.epub")));
+    QVERIFY(!m_view->contains(QStringLiteral("/b/a")));
     for (int outside : {0, 4}) {
         try {
-            m_view->ItemText(outside);
+            m_view->itemText(outside);
             QFAIL("a position outside the list must be a failure");
         } catch (const Failure &failure) {
             QCOMPARE(failure.number(), int(Failure::SubscriptOutOfRange));
         }
     }
-    m_view->RemoveSelected(); // nothing selected: nothing happens
-    QCOMPARE(m_view->Count(), 3);
+    m_view->removeSelected(); // nothing selected: nothing happens
+    QCOMPARE(m_view->count(), 3);
     m_view->setCurrentItem(m_view->topLevelItem(1));
-    m_view->RemoveSelected();
+    m_view->removeSelected();
     QCOMPARE(texts(*m_view), (QStringList{"/b/a.epub", "/b/a.epub"}));
-    m_view->Clear();
-    QCOMPARE(m_view->Count(), 0);
+    m_view->clear();
+    QCOMPARE(m_view->count(), 0);
 }
 
 void TestInputListView::removal_data()
@@ -192,16 +192,16 @@ void TestInputListView::reorderDrag()
     QWidget *viewport = m_view->viewport();
 
     QTest::mousePress(viewport, Qt::LeftButton, {}, centreOf(*m_view, path.first()));
-    QVERIFY(m_view->DragActive());
-    QCOMPARE(m_view->DragItem(), path.first());
+    QVERIFY(m_view->isDragActive());
+    QCOMPARE(m_view->dragItem(), path.first());
     for (qsizetype i = 1; i < path.size(); ++i)
         QTest::mouseMove(viewport, centreOf(*m_view, path.at(i)));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, centreOf(*m_view, path.last()));
 
-    QVERIFY(!m_view->DragActive());
+    QVERIFY(!m_view->isDragActive());
     QCOMPARE(texts(*m_view), expected);
     QCOMPARE(m_view->indexOfTopLevelItem(m_view->currentItem()) + 1, selected);
-    QCOMPARE(m_view->DragItem(), selected);
+    QCOMPARE(m_view->dragItem(), selected);
     // A move with no button down afterwards changes nothing.
     QTest::mouseMove(viewport, centreOf(*m_view, 1));
     QCOMPARE(texts(*m_view), expected);
@@ -238,14 +238,14 @@ void TestInputListView::dragItemThatIsGoneDoesNothing()
     fill({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
     QWidget *viewport = m_view->viewport();
     QTest::mouseClick(viewport, Qt::LeftButton, {}, centreOf(*m_view, 3));
-    QCOMPARE(m_view->DragItem(), 3);
+    QCOMPARE(m_view->dragItem(), 3);
     if (clear) {
-        m_view->Clear();
+        m_view->clear();
         fill({QStringLiteral("x"), QStringLiteral("y")});
     } else {
-        m_view->RemoveSelected();
+        m_view->removeSelected();
     }
-    QCOMPARE(m_view->DragItem(), 0);
+    QCOMPARE(m_view->dragItem(), 0);
 
     QTest::mousePress(viewport, Qt::RightButton, {}, belowItems(*m_view));
     QTest::mouseMove(viewport, centreOf(*m_view, 1));
@@ -328,7 +328,7 @@ void TestInputListView::autoScrollAtOwnEdges()
     QTest::mouseMove(viewport, pointer);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, pointer);
 
-    QCOMPARE(m_view->ItemText(target), QStringLiteral("item %1").arg(start));
+    QCOMPARE(m_view->itemText(target), QStringLiteral("item %1").arg(start));
     const int scrollAfter = m_view->verticalScrollBar()->value();
     if (edge < 0)
         QVERIFY2(scrollAfter < scrollBefore, qPrintable(QStringLiteral("%1 -> %2").arg(scrollBefore).arg(scrollAfter)));

@@ -13,8 +13,8 @@ namespace {
 QStringList texts(const InputListView &view)
 {
     QStringList result;
-    for (int i = 1; i <= view.Count(); ++i)
-        result.append(view.ItemText(i));
+    for (int i = 1; i <= view.count(); ++i)
+        result.append(view.itemText(i));
     return result;
 }
 
@@ -110,7 +110,7 @@ void TestListDrop::init()
     buildFixture();
     m_prompts = ScriptedPrompts();
     m_view = new InputListView;
-    m_view->setPrompts(&m_prompts);
+    m_view->setPrompts(&m_prompts, QStringLiteral("Form1.ListView1_OLEDragDrop"));
 }
 
 void TestListDrop::cleanup()
@@ -158,7 +158,7 @@ void TestListDrop::refusedDrags()
     QVERIFY(!outcome.enterAccepted);
     QVERIFY(!outcome.moveAccepted);
     QVERIFY(!outcome.dropAccepted);
-    QCOMPARE(m_view->Count(), 0);
+    QCOMPARE(m_view->count(), 0);
 }
 
 void TestListDrop::drops_data()
@@ -190,7 +190,7 @@ void TestListDrop::drops()
     QFETCH(QStringList, dropped);
     QFETCH(QStringList, expected);
     for (const QString &item : std::as_const(listed))
-        m_view->Append(m_tree->path(item));
+        m_view->append(m_tree->path(item));
     QMimeData data;
     data.setUrls(localUrls(*m_tree, dropped));
 
@@ -208,13 +208,13 @@ void TestListDrop::drops()
 
 void TestListDrop::withoutPromptsNothingIsTaken()
 {
-    m_view->setPrompts(nullptr);
+    m_view->setPrompts(nullptr, QString());
     QMimeData data;
     data.setUrls(localUrls(*m_tree, {QStringLiteral("loose/book.epub")}));
     const DragOutcome outcome = dragAndDrop(*m_view, data);
     QVERIFY(!outcome.enterAccepted);
     QVERIFY(!outcome.dropAccepted);
-    QCOMPARE(m_view->Count(), 0);
+    QCOMPARE(m_view->count(), 0);
 }
 
 void TestListDrop::failureKeepsTheListAndGoesOn()
@@ -231,7 +231,7 @@ void TestListDrop::failureKeepsTheListAndGoesOn()
         ::chmod(shut.constData(), 0755);
         ::chmod(gate.constData(), 0755);
     });
-    m_view->Append(QStringLiteral("/already/listed.epub"));
+    m_view->append(QStringLiteral("/already/listed.epub"));
     QMimeData data;
     data.setUrls(localUrls(*m_tree, {QStringLiteral("shut"), QStringLiteral("gate/behind"), QStringLiteral("B")}));
 

@@ -1,5 +1,5 @@
 #include "EngineLibrary.h"
-#include "Form1.h"
+#include "MainWindow.h"
 #include "IniSettingsStore.h"
 #include "InputListView.h"
 #include "ScriptedPrompts.h"
@@ -51,11 +51,11 @@ void TestInstalledConversion::convertsAnInstalledSampleBook()
     environment.programFolder = m_programFolder;
     environment.desktopFolder = [output] { return output; };
     environment.endProgram = [] {};
-    Form1 form(prompts, store, environment);
-    form.Form_Load();
+    MainWindow form(prompts, store, environment);
+    form.startUp();
 
     const QString book = m_programFolder + QStringLiteral("/Samples/") + samples.first();
-    form.list().Append(book);
+    form.list().append(book);
     QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("PushButton2")), Qt::LeftButton);
 
     QVERIFY2(prompts.messages() == QStringList{QStringLiteral("Done.")}, qPrintable(prompts.messages().join(QStringLiteral("\n---\n"))));

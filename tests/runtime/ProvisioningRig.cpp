@@ -10,7 +10,7 @@ ProvisioningRig::ProvisioningRig(const QString &temporaryBase, const QString &pr
                                  const QString &outputFolder)
     : list(books)
     , runtime(programFolder)
-    , batch(list, output, bar, pointer, prompts, runtime, programFolder)
+    , batch(list, output, bar, pointer, prompts, runtime, programFolder, QStringLiteral("Form1.PushButton2_Click"))
     , m_savedTemp(qgetenv("TEMP"))
 {
     output.folder = outputFolder;
@@ -27,7 +27,7 @@ ProvisioningRig::~ProvisioningRig()
 
 void ProvisioningRig::run()
 {
-    batch.PushButton2_Click();
+    batch.start();
 }
 
 QList<ProvisioningRig::Report> ProvisioningRig::reports() const

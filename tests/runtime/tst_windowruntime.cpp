@@ -1,4 +1,4 @@
-#include "Form1.h"
+#include "MainWindow.h"
 #include "IniSettingsStore.h"
 #include "InputListView.h"
 #include "ProvisioningRig.h"
@@ -45,9 +45,9 @@ void TestWindowRuntime::startConvertingUnpacksTheArchiveBesideTheProgram()
     environment.desktopFolder = [&] { return out; };
     environment.endProgram = [] {};
     {
-        Form1 form(prompts, settings, environment);
-        form.Form_Load();
-        form.list().Append(tree.writeFile(QStringLiteral("books/tale.epub"), "EPUB"));
+        MainWindow form(prompts, settings, environment);
+        form.startUp();
+        form.list().append(tree.writeFile(QStringLiteral("books/tale.epub"), "EPUB"));
         form.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(out);
         QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("PushButton2")), Qt::LeftButton);
     }

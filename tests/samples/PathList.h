@@ -9,19 +9,19 @@
 class PathList : public InputList
 {
 public:
-    int Count() const override { return static_cast<int>(items.size()); }
+    int count() const override { return static_cast<int>(items.size()); }
 
-    QString ItemText(int i) const override
+    QString itemText(int i) const override
     {
-        if (i < 1 || i > Count())
+        if (i < 1 || i > count())
             throw Failure(Failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
         return items.at(i - 1);
     }
 
-    void Append(const QString &text) override { items.append(text); }
-    bool Contains(const QString &text) const override { return items.contains(text, Qt::CaseSensitive); }
-    void RemoveSelected() override {}
-    void Clear() override { items.clear(); }
+    void append(const QString &text) override { items.append(text); }
+    bool contains(const QString &text) const override { return items.contains(text, Qt::CaseSensitive); }
+    void removeSelected() override {}
+    void clear() override { items.clear(); }
 
     QStringList items;
 };

@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QtTest>
 
+// How error reports name the load command.
+static const QString LoadSamplesTag = QStringLiteral("Form1.PushButton7_Click");
+
 namespace {
 
 const QString Question = QStringLiteral(
@@ -24,7 +27,7 @@ QStringList sorted(QStringList texts)
 
 QStringList recordedPaths(MemorySettingsStore &store)
 {
-    const QString plain = UnscrambleText(store.values.value(QStringLiteral("Snapshot")), SnapshotKey());
+    const QString plain = unscrambleText(store.values.value(QStringLiteral("Snapshot")), snapshotKey());
     return plain.isEmpty() ? QStringList() : plain.split(QLatin1Char('|'));
 }
 
@@ -85,13 +88,13 @@ void TestSampleFiles::recordingWritesTheScrambledListOfTheFolderFiles()
 
     MemorySettingsStore store;
     ScriptedPrompts prompts;
-    SampleFiles samples(store, prompts, tree.path(programFolder));
-    samples.RecordSampleSnapshot();
+    SampleFiles samples(store, prompts, tree.path(programFolder), LoadSamplesTag);
+    samples.recordSnapshot();
 
     const QString stored = store.values.value(QStringLiteral("Snapshot"));
     QVERIFY(!stored.contains(QStringLiteral("a.epub")));
     QCOMPARE(sorted(recordedPaths(store)), sorted(expected));
-    QVERIFY(samples.IsSnapshotRecorded());
+    QVERIFY(samples.isSnapshotRecorded());
     QVERIFY(prompts.asked.isEmpty());
 }
 
@@ -102,12 +105,12 @@ void TestSampleFiles::firstStartRecordsOnceAndLoadingListsOnlyTheRecordedFiles()
         tree, QStringLiteral("app"), {QStringLiteral("one.epub"), QStringLiteral("two.epub"), QStringLiteral("three.epub")});
     MemorySettingsStore store;
     ScriptedPrompts prompts;
-    SampleFiles samples(store, prompts, tree.path(QStringLiteral("app")));
+    SampleFiles samples(store, prompts, tree.path(QStringLiteral("app")), LoadSamplesTag);
 
     // What start-up does at every start.
     const auto startUp = [&samples] {
-        if (!samples.IsSnapshotRecorded())
-            samples.RecordSampleSnapshot();
+        if (!samples.isSnapshotRecorded())
+            samples.recordSnapshot();
     };
     startUp();
     const QString first = store.values.value(QStringLiteral("Snapshot"));
@@ -116,7 +119,7 @@ void TestSampleFiles::firstStartRecordsOnceAndLoadingListsOnlyTheRecordedFiles()
     QCOMPARE(store.values.value(QStringLiteral("Snapshot")), first);
 
     PathList list;
-    samples.PushButton7_Click(list);
+    samples.load(list);
     QCOMPARE(sorted(list.items), sorted(recorded));
 }
 
@@ -128,18 +131,18 @@ void TestSampleFiles::loadingTwiceAddsNothingTheSecondTimeAndAsksBothTimes()
     MemorySettingsStore store;
     ScriptedPrompts prompts;
     prompts.yesNoAnswers = {true, false};
-    SampleFiles samples(store, prompts, tree.path(QStringLiteral("app")));
-    samples.RecordSampleSnapshot();
+    SampleFiles samples(store, prompts, tree.path(QStringLiteral("app")), LoadSamplesTag);
+    samples.recordSnapshot();
 
     PathList list;
-    samples.PushButton7_Click(list);
+    samples.load(list);
     QCOMPARE(sorted(list.items), sorted(recorded));
-    samples.PushButton7_Click(list);
+    samples.load(list);
     QCOMPARE(sorted(list.items), sorted(recorded));
 
     QCOMPARE(askedKinds(prompts),
              (QStringList{QStringLiteral("question"), QStringLiteral("open"), QStringLiteral("question")}));
-    QCOMPARE(prompts.asked.at(0).title, ApplicationTitle());
+    QCOMPARE(prompts.asked.at(0).title, applicationTitle());
     QCOMPARE(prompts.asked.at(0).text, Question);
     QCOMPARE(prompts.asked.at(1).text, tree.path(QStringLiteral("app/Samples/")));
     QCOMPARE(prompts.asked.at(2).text, Question);
@@ -152,12 +155,12 @@ void TestSampleFiles::recordedFileDeletedSinceIsSkipped()
         makeSamples(tree, QStringLiteral("app"), {QStringLiteral("kept.epub"), QStringLiteral("gone.epub")});
     MemorySettingsStore store;
     ScriptedPrompts prompts;
-    SampleFiles samples(store, prompts, tree.path(QStringLiteral("app")));
-    samples.RecordSampleSnapshot();
+    SampleFiles samples(store, prompts, tree.path(QStringLiteral("app")), LoadSamplesTag);
+    samples.recordSnapshot();
     QVERIFY(QFile::remove(tree.path(QStringLiteral("app/Samples/gone.epub"))));
 
     PathList list;
-    samples.PushButton7_Click(list);
+    samples.load(list);
     QCOMPARE(list.items, QStringList{tree.path(QStringLiteral("app/Samples/kept.epub"))});
     QCOMPARE(askedKinds(prompts), QStringList{QStringLiteral("question")});
 }
@@ -168,14 +171,14 @@ void TestSampleFiles::listedCheckIsExactAndCaseSensitive()
     makeSamples(tree, QStringLiteral("app"), {QStringLiteral("same.epub"), QStringLiteral("case.epub")});
     MemorySettingsStore store;
     ScriptedPrompts prompts;
-    SampleFiles samples(store, prompts, tree.path(QStringLiteral("app")));
-    samples.RecordSampleSnapshot();
+    SampleFiles samples(store, prompts, tree.path(QStringLiteral("app")), LoadSamplesTag);
+    samples.recordSnapshot();
 
     const QString same = tree.path(QStringLiteral("app/Samples/same.epub"));
     const QString caseDiffers = tree.path(QStringLiteral("app/Samples/CASE.epub"));
     PathList list;
     list.items = {same, caseDiffers};
-    samples.PushButton7_Click(list);
+    samples.load(list);
 
     QCOMPARE(list.items, (QStringList{same, caseDiffers, tree.path(QStringLiteral("app/Samples/case.epub"))}));
 }
@@ -201,15 +204,15 @@ void TestSampleFiles::nothingToRecord()
     }
     MemorySettingsStore store;
     ScriptedPrompts prompts;
-    SampleFiles samples(store, prompts, tree.path(QStringLiteral("app")));
+    SampleFiles samples(store, prompts, tree.path(QStringLiteral("app")), LoadSamplesTag);
 
-    samples.RecordSampleSnapshot();
+    samples.recordSnapshot();
     QVERIFY(store.values.contains(QStringLiteral("Snapshot")));
     QCOMPARE(store.values.value(QStringLiteral("Snapshot")), QString());
-    QVERIFY(!samples.IsSnapshotRecorded()); // so the next start tries again
+    QVERIFY(!samples.isSnapshotRecorded()); // so the next start tries again
 
     PathList list;
-    samples.PushButton7_Click(list);
+    samples.load(list);
     QVERIFY(list.items.isEmpty());
     QCOMPARE(askedKinds(prompts), QStringList{QStringLiteral("question")});
 }
@@ -221,10 +224,10 @@ void TestSampleFiles::noSnapshotKeyAddsNothingAndStillAsks()
     MemorySettingsStore store;
     ScriptedPrompts prompts;
     prompts.yesNoAnswers = {true};
-    SampleFiles samples(store, prompts, tree.path(QStringLiteral("app")));
+    SampleFiles samples(store, prompts, tree.path(QStringLiteral("app")), LoadSamplesTag);
 
     PathList list;
-    samples.PushButton7_Click(list);
+    samples.load(list);
     QVERIFY(list.items.isEmpty());
     QVERIFY(!store.values.contains(QStringLiteral("Snapshot")));
     QCOMPARE(askedKinds(prompts), (QStringList{QStringLiteral("question"), QStringLiteral("open")}));
@@ -249,11 +252,11 @@ void TestSampleFiles::loadingFailureIsReportedAtStep100()
     store.failReads = storeFails;
     ScriptedPrompts prompts;
     prompts.yesNoAnswers = {true};
-    SampleFiles samples(store, prompts, tree.path(QStringLiteral("app")));
+    SampleFiles samples(store, prompts, tree.path(QStringLiteral("app")), LoadSamplesTag);
 
     PathList list;
     list.items = {QStringLiteral("/kept/by/hand.epub")};
-    samples.PushButton7_Click(list);
+    samples.load(list);
 
     // The whole command is one step: the report ends it, no question follows.
     QCOMPARE(askedKinds(prompts), QStringList{QStringLiteral("message")});
@@ -271,9 +274,9 @@ void TestSampleFiles::recordingFailureReachesTheCaller()
     MemorySettingsStore store;
     store.failWrites = true;
     ScriptedPrompts prompts;
-    SampleFiles samples(store, prompts, tree.path(QStringLiteral("app")));
+    SampleFiles samples(store, prompts, tree.path(QStringLiteral("app")), LoadSamplesTag);
 
-    QVERIFY_THROWS_EXCEPTION(Failure, samples.RecordSampleSnapshot());
+    QVERIFY_THROWS_EXCEPTION(Failure, samples.recordSnapshot());
     QVERIFY(!store.values.contains(QStringLiteral("Snapshot")));
     QVERIFY(prompts.asked.isEmpty()); // the start-up trap reports it, not this class
 }

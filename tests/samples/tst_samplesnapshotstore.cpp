@@ -7,6 +7,9 @@
 
 #include <QtTest>
 
+// How error reports name the load command.
+static const QString LoadSamplesTag = QStringLiteral("Form1.PushButton7_Click");
+
 // The scrambled sample list holds every code from 1 to 255, control characters,
 // commas and quotes included: it must come back unchanged from the real settings file.
 class TestSampleSnapshotStore : public QObject
@@ -41,9 +44,9 @@ void TestSampleSnapshotStore::scrambledTextsSurviveTheSettingsFile()
     QFETCH(QString, stored);
     TestTree tree;
     IniSettingsStore writer(tree.path(QStringLiteral("Quorvane.conf")));
-    writer.WriteSetting(QStringLiteral("Snapshot"), stored);
+    writer.writeSetting(QStringLiteral("Snapshot"), stored);
     IniSettingsStore reader(tree.path(QStringLiteral("Quorvane.conf")));
-    QCOMPARE(reader.ReadSetting(QStringLiteral("Snapshot"), QString()), stored);
+    QCOMPARE(reader.readSetting(QStringLiteral("Snapshot"), QString()), stored);
 }
 
 void TestSampleSnapshotStore::recordedSamplesLoadAfterARestart()
@@ -56,14 +59,14 @@ void TestSampleSnapshotStore::recordedSamplesLoadAfterARestart()
     ScriptedPrompts prompts;
     {
         IniSettingsStore store(file);
-        SampleFiles(store, prompts, program).RecordSampleSnapshot();
+        SampleFiles(store, prompts, program, LoadSamplesTag).recordSnapshot();
     }
 
     IniSettingsStore store(file);
-    SampleFiles samples(store, prompts, program);
-    QVERIFY(samples.IsSnapshotRecorded());
+    SampleFiles samples(store, prompts, program, LoadSamplesTag);
+    QVERIFY(samples.isSnapshotRecorded());
     PathList list;
-    samples.PushButton7_Click(list);
+    samples.load(list);
     list.items.sort();
     QStringList expected = books;
     expected.sort();

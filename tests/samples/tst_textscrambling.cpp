@@ -50,8 +50,8 @@ void TestTextScrambling::shiftsEachCodeByTheKey()
     QFETCH(QByteArray, key);
     QFETCH(QByteArray, scrambled);
 
-    QCOMPARE(ScrambleBytes(plain, key), scrambled);
-    QCOMPARE(UnscrambleBytes(scrambled, key), plain);
+    QCOMPARE(scrambleBytes(plain, key), scrambled);
+    QCOMPARE(unscrambleBytes(scrambled, key), plain);
 }
 
 void TestTextScrambling::everyCodeComesBack_data()
@@ -68,10 +68,10 @@ void TestTextScrambling::everyCodeComesBack()
     for (int code = 1; code <= 255; ++code)
         every.append(static_cast<char>(code));
 
-    const QByteArray scrambled = ScrambleBytes(every, key);
+    const QByteArray scrambled = scrambleBytes(every, key);
     QCOMPARE(scrambled.size(), every.size());
     QVERIFY2(!scrambled.contains('\0'), "scrambling must never produce the code 0");
-    QCOMPARE(UnscrambleBytes(scrambled, key), every);
+    QCOMPARE(unscrambleBytes(scrambled, key), every);
 }
 
 void TestTextScrambling::textsComeBack_data()
@@ -95,13 +95,13 @@ void TestTextScrambling::textsComeBack()
     QFETCH(QString, scrambled);
 
     const QString key = QStringLiteral("pinecard");
-    const QString result = ScrambleText(text, key);
+    const QString result = scrambleText(text, key);
     if (!scrambled.isNull())
         QCOMPARE(result, scrambled);
     QCOMPARE(result.size(), text.toUtf8().size());
     for (const QChar c : result)
         QVERIFY2(c.unicode() >= 1 && c.unicode() <= 255, "the stored form must be Latin-1 without code 0");
-    QCOMPARE(UnscrambleText(result, key), text);
+    QCOMPARE(unscrambleText(result, key), text);
 }
 
 void TestTextScrambling::lengthLimit_data()
@@ -119,14 +119,14 @@ void TestTextScrambling::lengthLimit()
 {
     QFETCH(QString, text);
     QFETCH(bool, overflows);
-    const QString key = SnapshotKey();
+    const QString key = snapshotKey();
 
     if (!overflows) {
-        QCOMPARE(UnscrambleText(ScrambleText(text, key), key), text);
+        QCOMPARE(unscrambleText(scrambleText(text, key), key), text);
         return;
     }
     try {
-        ScrambleText(text, key);
+        scrambleText(text, key);
         QFAIL("scrambling a text over the limit must fail");
     } catch (const Failure &failure) {
         QCOMPARE(failure.number(), int(Failure::Overflow));
@@ -134,14 +134,14 @@ void TestTextScrambling::lengthLimit()
     }
     // A stored text over the limit is refused on the way back too.
     const QString stored = QString::fromLatin1(text.toUtf8());
-    QVERIFY_THROWS_EXCEPTION(Failure, UnscrambleText(stored, key));
+    QVERIFY_THROWS_EXCEPTION(Failure, unscrambleText(stored, key));
 }
 
 void TestTextScrambling::emptyKeyFailsUnlessTextIsEmpty()
 {
-    QCOMPARE(ScrambleText(QString(), QString()), QString());
-    QVERIFY_THROWS_EXCEPTION(Failure, ScrambleText(QStringLiteral("a"), QString()));
-    QVERIFY_THROWS_EXCEPTION(Failure, UnscrambleText(QStringLiteral("a"), QString()));
+    QCOMPARE(scrambleText(QString(), QString()), QString());
+    QVERIFY_THROWS_EXCEPTION(Failure, scrambleText(QStringLiteral("a"), QString()));
+    QVERIFY_THROWS_EXCEPTION(Failure, unscrambleText(QStringLiteral("a"), QString()));
 }
 
 void TestTextScrambling::yieldsToTheEventLoopWhileWorking()
@@ -149,11 +149,11 @@ void TestTextScrambling::yieldsToTheEventLoopWhileWorking()
     // The window must stay responsive while a long list is scrambled.
     int handled = 0;
     QMetaObject::invokeMethod(this, [&handled] { ++handled; }, Qt::QueuedConnection);
-    ScrambleText(QStringLiteral("abc"), SnapshotKey());
+    scrambleText(QStringLiteral("abc"), snapshotKey());
     QCOMPARE(handled, 1);
 
     QMetaObject::invokeMethod(this, [&handled] { ++handled; }, Qt::QueuedConnection);
-    UnscrambleText(QStringLiteral("abc"), SnapshotKey());
+    unscrambleText(QStringLiteral("abc"), snapshotKey());
     QCOMPARE(handled, 2);
 }
 

@@ -9,14 +9,14 @@
 class MemorySettingsStore : public SettingsStore
 {
 public:
-    using SettingsStore::ReadSetting;
-    QString ReadSetting(const QString &key, const QString &defaultText) override
+    using SettingsStore::readSetting;
+    QString readSetting(const QString &key, const QString &defaultText) override
     {
         if (failReads)
             throw Failure(Failure::PermissionDenied, QStringLiteral("Settings cannot be read"));
         return values.value(key, defaultText);
     }
-    void WriteSetting(const QString &key, const QString &value) override
+    void writeSetting(const QString &key, const QString &value) override
     {
         ++writeAttempts;
         if (failWrites)

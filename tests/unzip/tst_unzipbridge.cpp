@@ -42,33 +42,33 @@ public:
     bool throwAfterAnswering = false;
     std::function<void()> duringProgress;
 
-    void AddDirectoryEntry(const QString &name, const QString &folder, const QDateTime &date, qint32 size,
+    void addDirectoryEntry(const QString &name, const QString &folder, const QDateTime &date, qint32 size,
                            quint32 crc, bool encrypted, qint32 ratio, const QString &method) override
     {
         added.append({name, folder, date, size, crc, encrypted, ratio, method});
         failIfTold();
     }
-    void RaiseOverwritePrompt(const QString &name, qint32 &given) override
+    void raiseOverwritePrompt(const QString &name, qint32 &given) override
     {
         overwriteNames.append(name);
         if (response != -1)
             given = response;
         failIfTold();
     }
-    void RaiseProgress(const QString &message) override
+    void raiseProgress(const QString &message) override
     {
         progress.append(message);
         if (duringProgress)
             duringProgress();
         failIfTold();
     }
-    void RaiseCancel(const QString &message, bool &given) override
+    void raiseCancel(const QString &message, bool &given) override
     {
         cancelMessages.append(message);
         given = cancel;
         failIfTold();
     }
-    void RaisePasswordRequest(QString &given, bool &givenCancel) override
+    void raisePasswordRequest(QString &given, bool &givenCancel) override
     {
         ++passwordRequests;
         given = password;
@@ -264,14 +264,14 @@ void TestUnzipBridge::answersWithoutHandlers()
     class SilentSink : public UnzipEventSink
     {
     public:
-        void AddDirectoryEntry(const QString &, const QString &, const QDateTime &, qint32, quint32, bool, qint32,
+        void addDirectoryEntry(const QString &, const QString &, const QDateTime &, qint32, quint32, bool, qint32,
                                const QString &) override
         {
         }
-        void RaiseOverwritePrompt(const QString &, qint32 &) override {}
-        void RaiseProgress(const QString &) override {}
-        void RaiseCancel(const QString &, bool &) override {}
-        void RaisePasswordRequest(QString &, bool &) override {}
+        void raiseOverwritePrompt(const QString &, qint32 &) override {}
+        void raiseProgress(const QString &) override {}
+        void raiseCancel(const QString &, bool &) override {}
+        void raisePasswordRequest(QString &, bool &) override {}
     } sink;
     m_standIn->script({m_standIn->print("message"), m_standIn->replace("a.txt"), m_standIn->password(),
                        m_standIn->service("a.txt")});

@@ -19,54 +19,55 @@ const QChar PathSeparator = QLatin1Char('|');
 
 } // namespace
 
-SampleFiles::SampleFiles(SettingsStore &store, Prompts &prompts, QString programFolder)
+SampleFiles::SampleFiles(SettingsStore &store, Prompts &prompts, QString programFolder, QString handlerTag)
     : m_store(store)
     , m_prompts(prompts)
     , m_programFolder(std::move(programFolder))
+    , m_handlerTag(std::move(handlerTag))
 {
 }
 
-QString SampleFiles::SampleFolder() const
+QString SampleFiles::sampleFolder() const
 {
     return m_programFolder + QStringLiteral("/Samples");
 }
 
-bool SampleFiles::IsSnapshotRecorded() const
+bool SampleFiles::isSnapshotRecorded() const
 {
-    return !m_store.ReadSetting(SnapshotSetting, QString()).isEmpty();
+    return !m_store.readSetting(SnapshotSetting, QString()).isEmpty();
 }
 
-void SampleFiles::RecordSampleSnapshot()
+void SampleFiles::recordSnapshot()
 {
-    const QStringList names = ListFolderFiles(SampleFolder(), QStringLiteral("*.*"));
+    const QStringList names = listFolderFiles(sampleFolder(), QStringLiteral("*.*"));
     QStringList paths;
     paths.reserve(names.size());
     for (const QString &name : names)
-        paths.append(SampleFolder() + QLatin1Char('/') + name);
-    m_store.WriteSetting(SnapshotSetting, ScrambleText(paths.join(PathSeparator), SnapshotKey()));
+        paths.append(sampleFolder() + QLatin1Char('/') + name);
+    m_store.writeSetting(SnapshotSetting, scrambleText(paths.join(PathSeparator), snapshotKey()));
 }
 
-void SampleFiles::LoadSampleFiles(InputList &list)
+void SampleFiles::addRecordedFiles(InputList &list)
 {
     // A missing key gives "False", which unscrambles to a path that normally does not exist.
-    const QString stored = m_store.ReadSetting(SnapshotSetting, false);
-    const QString plain = UnscrambleText(stored, SnapshotKey());
+    const QString stored = m_store.readSetting(SnapshotSetting, false);
+    const QString plain = unscrambleText(stored, snapshotKey());
     const QStringList parts = plain.isEmpty() ? QStringList() : plain.split(PathSeparator);
     for (const QString &part : parts) {
-        if (PathExists(part) && !list.Contains(part))
-            list.Append(part);
+        if (pathExists(part) && !list.contains(part))
+            list.append(part);
     }
 
     const bool open = m_prompts.askYesNo(
-        ApplicationTitle(),
+        applicationTitle(),
         QStringLiteral("Would you like this software to open the folder where these sample files are stored "
                        "(so that you can view them before working with them)?"));
     if (open)
-        m_prompts.openFolder(SampleFolder() + QLatin1Char('/'));
+        m_prompts.openFolder(sampleFolder() + QLatin1Char('/'));
 }
 
-void SampleFiles::PushButton7_Click(InputList &list)
+void SampleFiles::load(InputList &list)
 {
-    StepTrap trap(m_prompts, ErrorReport::handlerLocation(QStringLiteral("Form1.PushButton7_Click")));
-    trap.step(100, [&] { LoadSampleFiles(list); });
+    StepTrap trap(m_prompts, ErrorReport::handlerLocation(m_handlerTag));
+    trap.step(100, [&] { addRecordedFiles(list); });
 }

@@ -12,27 +12,29 @@ class SettingsStore;
 class SampleFiles
 {
 public:
-    SampleFiles(SettingsStore &store, Prompts &prompts, QString programFolder);
+    // handlerTag names the load command in error reports.
+    SampleFiles(SettingsStore &store, Prompts &prompts, QString programFolder, QString handlerTag);
 
     // programFolder + "/Samples"
-    QString SampleFolder() const;
+    QString sampleFolder() const;
 
     // False while "Snapshot" is missing or empty: start-up then records again.
-    bool IsSnapshotRecorded() const;
+    bool isSnapshotRecorded() const;
 
     // Records the names of the files directly in the sample folder. A missing or
     // empty folder records the empty text. Failures reach the caller.
-    void RecordSampleSnapshot();
+    void recordSnapshot();
 
     // Appends every recorded file that still exists and is not listed yet, then
     // offers to open the sample folder. Failures reach the caller.
-    void LoadSampleFiles(InputList &list);
+    void addRecordedFiles(InputList &list);
 
-    // The "Load Sample/Example Files" command: LoadSampleFiles in one trapped step.
-    void PushButton7_Click(InputList &list);
+    // The "Load Sample/Example Files" command: addRecordedFiles in one trapped step.
+    void load(InputList &list);
 
 private:
     SettingsStore &m_store;
     Prompts &m_prompts;
     QString m_programFolder;
+    QString m_handlerTag;
 };

@@ -23,7 +23,7 @@ QByteArray shiftCodes(const QByteArray &codes, const QByteArray &key, Shift shif
     QByteArray result(codes.size(), Qt::Uninitialized);
     qsizetype keyPosition = 0;
     for (qsizetype i = 0; i < codes.size(); ++i) {
-        Platform::YieldToEventLoop();
+        Platform::yieldToEventLoop();
         const int c = static_cast<unsigned char>(codes.at(i));
         const int k = static_cast<unsigned char>(key.at(keyPosition));
         keyPosition = (keyPosition + 1) % key.size();
@@ -34,7 +34,7 @@ QByteArray shiftCodes(const QByteArray &codes, const QByteArray &key, Shift shif
 
 } // namespace
 
-QByteArray ScrambleBytes(const QByteArray &codes, const QByteArray &key)
+QByteArray scrambleBytes(const QByteArray &codes, const QByteArray &key)
 {
     return shiftCodes(codes, key, [](int c, int k) {
         const int v = c + k;
@@ -42,7 +42,7 @@ QByteArray ScrambleBytes(const QByteArray &codes, const QByteArray &key)
     });
 }
 
-QByteArray UnscrambleBytes(const QByteArray &codes, const QByteArray &key)
+QByteArray unscrambleBytes(const QByteArray &codes, const QByteArray &key)
 {
     return shiftCodes(codes, key, [](int c, int k) {
         const int v = c - k;
@@ -50,17 +50,17 @@ QByteArray UnscrambleBytes(const QByteArray &codes, const QByteArray &key)
     });
 }
 
-QString ScrambleText(const QString &text, const QString &key)
+QString scrambleText(const QString &text, const QString &key)
 {
-    return QString::fromLatin1(ScrambleBytes(text.toUtf8(), key.toUtf8()));
+    return QString::fromLatin1(scrambleBytes(text.toUtf8(), key.toUtf8()));
 }
 
-QString UnscrambleText(const QString &text, const QString &key)
+QString unscrambleText(const QString &text, const QString &key)
 {
-    return QString::fromUtf8(UnscrambleBytes(text.toLatin1(), key.toUtf8()));
+    return QString::fromUtf8(unscrambleBytes(text.toLatin1(), key.toUtf8()));
 }
 
-QString SnapshotKey()
+QString snapshotKey()
 {
     return QStringLiteral(QUORVANE_SNAPSHOT_KEY);
 }

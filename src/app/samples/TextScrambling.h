@@ -15,14 +15,14 @@
 
 inline constexpr qsizetype MaximumScrambleLength = 32767;
 
-QByteArray ScrambleBytes(const QByteArray &codes, const QByteArray &key);
-QByteArray UnscrambleBytes(const QByteArray &codes, const QByteArray &key);
+QByteArray scrambleBytes(const QByteArray &codes, const QByteArray &key);
+QByteArray unscrambleBytes(const QByteArray &codes, const QByteArray &key);
 
 // Texts are scrambled as their UTF-8 bytes and the result is kept as a Latin-1
 // text, so any path comes back unchanged; the length limit counts those bytes.
 // Characters above Latin-1 in a text to unscramble count as "?".
-QString ScrambleText(const QString &text, const QString &key);
-QString UnscrambleText(const QString &text, const QString &key);
+QString scrambleText(const QString &text, const QString &key);
+QString unscrambleText(const QString &text, const QString &key);
 
 // The key of the recorded sample list, fixed when the program is built.
-QString SnapshotKey();
+QString snapshotKey();

@@ -2,7 +2,8 @@
 
 #include "ConversionRuntime.h"
 
-// A runtime that is already in place: nothing to provision, nothing to remove.
+// A runtime that is already in place: nothing to provision, nothing to remove. Tests and
+// benchmarks use it to run the commands against converters they put there themselves.
 class PreinstalledRuntime : public ConversionRuntime
 {
 public:
@@ -10,11 +11,11 @@ public:
     // temporary folder.
     explicit PreinstalledRuntime(QString runtimeFolder = QString());
 
-    QString RuntimeFolder() const override { return m_runtimeFolder; }
+    QString runtimeFolder() const override { return m_runtimeFolder; }
     void provision(StepTrap &trap) override;
     void remove(StepTrap &trap) override;
 
-    // "calibre" in the private temporary folder (PrivateTempFolder::Path()); the disk is not touched.
+    // "calibre" in the private temporary folder (PrivateTempFolder::path()); the disk is not touched.
     static QString defaultRuntimeFolder();
 
 private:

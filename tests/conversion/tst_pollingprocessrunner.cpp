@@ -1,6 +1,5 @@
 #include "FakeProgressBar.h"
 #include "PollingProcessRunner.h"
-#include "RunAndWait.h"
 #include "StandInConverter.h"
 #include "TestTree.h"
 
@@ -12,7 +11,19 @@
 
 using namespace std::chrono_literals;
 
-class TestRunAndWait : public QObject
+namespace {
+
+// One run with the real runner, reduced to the one number of how it ended.
+int runAndWait(const QString &program, const QStringList &arguments, ProgressDisplay *bar = nullptr,
+               const QString &baseText = QString(), int startValue = 0, int batchSize = 1)
+{
+    PollingProcessRunner runner;
+    return runner.run({program, arguments, bar, baseText, startValue, batchSize}).result();
+}
+
+} // namespace
+
+class TestPollingProcessRunner : public QObject
 {
     Q_OBJECT
 
@@ -21,8 +32,6 @@ private slots:
     void exitCode();
     void startFailure_data();
     void startFailure();
-    void windowStyle_data();
-    void windowStyle();
     void argumentsArriveWhole_data();
     void argumentsArriveWhole();
     void runningTextWhileWaiting();
@@ -39,14 +48,14 @@ private:
     QString m_log;
 };
 
-QString TestRunAndWait::standIn(const QString &body)
+QString TestPollingProcessRunner::standIn(const QString &body)
 {
     m_tree = std::make_unique<TestTree>();
     m_log = m_tree->path(QStringLiteral("calls.log"));
     return StandInConverter::write(m_tree->path(QStringLiteral("bin/converter")), body, m_log);
 }
 
-void TestRunAndWait::exitCode_data()
+void TestPollingProcessRunner::exitCode_data()
 {
     QTest::addColumn<QString>("body");
     QTest::addColumn<int>("expected");
@@ -57,7 +66,7 @@ void TestRunAndWait::exitCode_data()
     QTest::newRow("standard input ends at once") << QStringLiteral("cat >/dev/null; exit 7") << 7;
 }
 
-void TestRunAndWait::exitCode()
+void TestPollingProcessRunner::exitCode()
 {
     QFETCH(QString, body);
     QFETCH(int, expected);
@@ -66,13 +75,13 @@ void TestRunAndWait::exitCode()
     bar.setText(QStringLiteral("Processing: a.epub"));
     bar.events.clear();
 
-    QCOMPARE(RunAndWait(program, {}, 0, &bar, bar.text(), 25, 4), expected);
+    QCOMPARE(runAndWait(program, {}, &bar, bar.text(), 25, 4), expected);
     // Short of five seconds the bar only gets its text back.
     QCOMPARE(bar.events, QStringList{QStringLiteral("text:Processing: a.epub")});
     QCOMPARE(StandInConverter::calls(m_log).size(), 1);
 }
 
-void TestRunAndWait::startFailure_data()
+void TestPollingProcessRunner::startFailure_data()
 {
     QTest::addColumn<QString>("program"); // relative to the fixture root; "" for none
     QTest::addColumn<int>("errorNumber");
@@ -85,7 +94,7 @@ void TestRunAndWait::startFailure_data()
     QTest::newRow("no program at all") << QString() << 2;
 }
 
-void TestRunAndWait::startFailure()
+void TestPollingProcessRunner::startFailure()
 {
     QFETCH(QString, program);
     QFETCH(int, errorNumber);
@@ -96,41 +105,19 @@ void TestRunAndWait::startFailure()
     const QString path = program.isEmpty() ? QString() : m_tree->path(program);
     FakeProgressBar bar;
 
-    QCOMPARE(RunAndWait(path, {QStringLiteral("a")}, 0, &bar, QStringLiteral("Processing: a.epub"), 0, 1),
+    QCOMPARE(runAndWait(path, {QStringLiteral("a")}, &bar, QStringLiteral("Processing: a.epub"), 0, 1),
              StartFailureBase + errorNumber);
     QVERIFY(bar.events.isEmpty());
     QVERIFY(StandInConverter::calls(m_log).isEmpty());
 
     PollingProcessRunner runner;
-    const ProcessOutcome outcome = runner.run({path, {}, 0, nullptr, QString(), 0, 1});
+    const ProcessOutcome outcome = runner.run({path, {}, nullptr, QString(), 0, 1});
     QVERIFY(!outcome.started);
     QCOMPARE(outcome.startError, errorNumber);
     QCOMPARE(outcome.result(), StartFailureBase + errorNumber);
 }
 
-void TestRunAndWait::windowStyle_data()
-{
-    QTest::addColumn<std::optional<int>>("style");
-    QTest::addColumn<int>("expected");
-
-    QTest::newRow("absent") << std::optional<int>() << 6;
-    QTest::newRow("below 0") << std::optional<int>(-1) << 6;
-    QTest::newRow("above 6") << std::optional<int>(7) << 6;
-    QTest::newRow("hidden") << std::optional<int>(0) << 0;
-    QTest::newRow("maximized") << std::optional<int>(3) << 3;
-    QTest::newRow("minimized without focus") << std::optional<int>(6) << 6;
-}
-
-void TestRunAndWait::windowStyle()
-{
-    QFETCH(std::optional<int>, style);
-    QFETCH(int, expected);
-    QCOMPARE(NormalizedWindowStyle(style), expected);
-    // Every style starts the program the same way on Linux.
-    QCOMPARE(RunAndWait(standIn(QStringLiteral("exit 9")), {}, style), 9);
-}
-
-void TestRunAndWait::argumentsArriveWhole_data()
+void TestPollingProcessRunner::argumentsArriveWhole_data()
 {
     QTest::addColumn<QStringList>("arguments");
 
@@ -144,18 +131,18 @@ void TestRunAndWait::argumentsArriveWhole_data()
     QTest::newRow("empty argument") << QStringList{QString(), QStringLiteral("x")};
 }
 
-void TestRunAndWait::argumentsArriveWhole()
+void TestPollingProcessRunner::argumentsArriveWhole()
 {
     QFETCH(QStringList, arguments);
     const QString program = standIn(QStringLiteral("exit 0"));
-    QCOMPARE(RunAndWait(program, arguments, 0), 0);
+    QCOMPARE(runAndWait(program, arguments), 0);
     const QList<StandInConverter::Call> calls = StandInConverter::calls(m_log);
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls.first().program, program);
     QCOMPARE(calls.first().arguments, arguments);
 }
 
-void TestRunAndWait::runningTextWhileWaiting()
+void TestPollingProcessRunner::runningTextWhileWaiting()
 {
     // A shorter poll interval keeps the test quick; every poll follows the same rules.
     PollingProcessRunner runner(5ms);
@@ -163,7 +150,7 @@ void TestRunAndWait::runningTextWhileWaiting()
     FakeProgressBar bar;
     const QString base = QStringLiteral("Processing: a.epub");
 
-    const ProcessOutcome outcome = runner.run({program, {}, 0, &bar, base, 25, 4});
+    const ProcessOutcome outcome = runner.run({program, {}, &bar, base, 25, 4});
     QVERIFY(outcome.started);
     QCOMPARE(outcome.exitCode, 0);
     QVERIFY2(bar.texts.size() > 62, qPrintable(QString::number(bar.texts.size())));
@@ -173,47 +160,47 @@ void TestRunAndWait::runningTextWhileWaiting()
     QCOMPARE(bar.values.value(0), 25);
 }
 
-void TestRunAndWait::lastLinesOfOutput()
+void TestPollingProcessRunner::lastLinesOfOutput()
 {
     const QString program = standIn(QStringLiteral(
         "echo first; echo 'Cannot read from /x/a.epub'; echo noise >&2; echo 'Unable to load document' >&2; exit 1"));
     PollingProcessRunner runner;
-    const ProcessOutcome outcome = runner.run({program, {}, 0, nullptr, QString(), 0, 1});
+    const ProcessOutcome outcome = runner.run({program, {}, nullptr, QString(), 0, 1});
     QCOMPARE(outcome.exitCode, 1);
     QCOMPARE(outcome.lastOutputLine, QStringLiteral("Cannot read from /x/a.epub"));
     QCOMPARE(outcome.lastErrorLine, QStringLiteral("Unable to load document"));
 }
 
-void TestRunAndWait::muchOutputDoesNotStall()
+void TestPollingProcessRunner::muchOutputDoesNotStall()
 {
     const QString program = standIn(QStringLiteral("seq 1 300000; seq 1 1000 >&2"));
     PollingProcessRunner runner;
-    const ProcessOutcome outcome = runner.run({program, {}, 0, nullptr, QString(), 0, 1});
+    const ProcessOutcome outcome = runner.run({program, {}, nullptr, QString(), 0, 1});
     QCOMPARE(outcome.exitCode, 0);
     QCOMPARE(outcome.lastOutputLine, QStringLiteral("300000"));
     QCOMPARE(outcome.lastErrorLine, QStringLiteral("1000"));
 }
 
-void TestRunAndWait::endBySignal()
+void TestPollingProcessRunner::endBySignal()
 {
     const QString program = standIn(QStringLiteral("kill -9 $$"));
     PollingProcessRunner runner;
-    const ProcessOutcome outcome = runner.run({program, {}, 0, nullptr, QString(), 0, 1});
+    const ProcessOutcome outcome = runner.run({program, {}, nullptr, QString(), 0, 1});
     QVERIFY(outcome.started);
     QVERIFY(outcome.crashed);
     QCOMPARE(outcome.exitCode, 128 + 9);
 }
 
-void TestRunAndWait::windowEventsRunDuringTheWait()
+void TestPollingProcessRunner::windowEventsRunDuringTheWait()
 {
     const QString program = standIn(QStringLiteral("sleep 0.5"));
     bool fired = false;
     QTimer::singleShot(50ms, this, [&fired] { fired = true; });
-    QCOMPARE(RunAndWait(program, {}, 0), 0);
+    QCOMPARE(runAndWait(program, {}), 0);
     QVERIFY(fired);
 }
 
-void TestRunAndWait::converterOutlivesTheProgram()
+void TestPollingProcessRunner::converterOutlivesTheProgram()
 {
     // Output written after the program has gone must not end the converter.
     const QString program = standIn(QStringLiteral("set -e; sleep 0.6; seq 1 20000; seq 1 20000 >&2; printf done > \"$1\""));
@@ -236,10 +223,10 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     if (argc == 4 && qstrcmp(argv[1], "--end-during-wait") == 0) {
         QTimer::singleShot(200ms, [] { std::_Exit(0); });
-        RunAndWait(QString::fromLocal8Bit(argv[2]), {QString::fromLocal8Bit(argv[3])});
+        runAndWait(QString::fromLocal8Bit(argv[2]), {QString::fromLocal8Bit(argv[3])});
         return 1;
     }
-    TestRunAndWait test;
+    TestPollingProcessRunner test;
     return QTest::qExec(&test, argc, argv);
 }
-#include "tst_runandwait.moc"
+#include "tst_pollingprocessrunner.moc"

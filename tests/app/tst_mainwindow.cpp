@@ -1,6 +1,6 @@
 #include "ApplicationTitle.h"
 #include "ErrorReport.h"
-#include "Form1.h"
+#include "MainWindow.h"
 #include "InputListView.h"
 #include "MemorySettingsStore.h"
 #include "TextProgressBar.h"
@@ -38,7 +38,7 @@ QString captionOf(QWidget *widget)
 
 QString readIni(const QString &key)
 {
-    return IniSettingsStore().ReadSetting(key, Missing);
+    return IniSettingsStore().readSetting(key, Missing);
 }
 
 // The step numbers of the error reports shown, in order.
@@ -61,7 +61,7 @@ QColor backgroundOf(QWidget *widget)
 
 } // namespace
 
-class TestForm1 : public QObject
+class TestMainWindow : public QObject
 {
     Q_OBJECT
 
@@ -104,12 +104,12 @@ private slots:
     void closingEndsTheProgram();
 };
 
-void TestForm1::init()
+void TestMainWindow::init()
 {
     QFile::remove(IniSettingsStore::defaultFileName());
 }
 
-void TestForm1::layout_data()
+void TestMainWindow::layout_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("container");
@@ -133,14 +133,14 @@ void TestForm1::layout_data()
                              << "Save results in folder of original file";
 }
 
-void TestForm1::layout()
+void TestMainWindow::layout()
 {
     QFETCH(QString, name);
     QFETCH(QString, container);
     QFETCH(QRect, geometry);
     QFETCH(QString, caption);
     WindowRig rig;
-    Form1 &form = rig.create();
+    MainWindow &form = rig.create();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
@@ -154,10 +154,10 @@ void TestForm1::layout()
     QVERIFY(control->isVisible());
 }
 
-void TestForm1::fontsAndColours()
+void TestMainWindow::fontsAndColours()
 {
     WindowRig rig;
-    Form1 &form = rig.load();
+    MainWindow &form = rig.load();
     QCOMPARE(form.font().family(), QStringLiteral("Arial"));
     QCOMPARE(form.font().pointSizeF(), 9.0);
     QVERIFY(form.font().bold());
@@ -178,10 +178,10 @@ void TestForm1::fontsAndColours()
     }
 }
 
-void TestForm1::tabOrder()
+void TestMainWindow::tabOrder()
 {
     WindowRig rig;
-    Form1 &form = rig.load();
+    MainWindow &form = rig.load();
     const QStringList expected{QStringLiteral("ListView1"), QStringLiteral("PushButton1"),
                                QStringLiteral("PushButton4"), QStringLiteral("PushButton2"),
                                QStringLiteral("PushButton6"), QStringLiteral("PushButton7"),
@@ -198,10 +198,10 @@ void TestForm1::tabOrder()
     Q_UNUSED(form);
 }
 
-void TestForm1::listColumnAndHint()
+void TestMainWindow::listColumnAndHint()
 {
     WindowRig rig;
-    Form1 &form = rig.load();
+    MainWindow &form = rig.load();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     InputListView &list = form.list();
@@ -212,7 +212,7 @@ void TestForm1::listColumnAndHint()
                                             "Move | line to right and out of window to reveal full names."));
 }
 
-void TestForm1::progressBar_data()
+void TestMainWindow::progressBar_data()
 {
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("shown");
@@ -222,12 +222,12 @@ void TestForm1::progressBar_data()
     QTest::newRow("far above") << std::numeric_limits<int>::max() << 100;
 }
 
-void TestForm1::progressBar()
+void TestMainWindow::progressBar()
 {
     QFETCH(int, value);
     QFETCH(int, shown);
     WindowRig rig;
-    Form1 &form = rig.load();
+    MainWindow &form = rig.load();
     ProgressDisplay &display = form.progress();
     auto *bar = rig.control<TextProgressBar>("ProgressBar1");
     QCOMPARE(display.text(), QStringLiteral("Progress Bar"));
@@ -242,21 +242,21 @@ void TestForm1::progressBar()
     QCOMPARE(painted->text(), QStringLiteral("Processing: 100% done.epub"));
 }
 
-void TestForm1::captionIconAndTitle()
+void TestMainWindow::captionIconAndTitle()
 {
     WindowRig rig;
-    Form1 &form = rig.create();
+    MainWindow &form = rig.create();
     QVERIFY(form.applicationTitle().isEmpty());
-    form.Form_Load();
+    form.startUp();
     QCOMPARE(form.windowTitle(), QStringLiteral("Quorvane"));
-    QCOMPARE(form.applicationTitle(), ApplicationTitle());
+    QCOMPARE(form.applicationTitle(), applicationTitle());
     const QList<QSize> sizes = form.windowIcon().availableSizes();
     for (int size : {16, 32, 48, 256})
         QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
     QVERIFY(rig.prompts.asked.isEmpty());
 }
 
-void TestForm1::startUpRestoresStoredChoice_data()
+void TestMainWindow::startUpRestoresStoredChoice_data()
 {
     QTest::addColumn<QString>("storedText1");
     QTest::addColumn<QString>("storedOption1");
@@ -293,7 +293,7 @@ void TestForm1::startUpRestoresStoredChoice_data()
                                               << QList<int>{140} << "False" << "";
 }
 
-void TestForm1::startUpRestoresStoredChoice()
+void TestMainWindow::startUpRestoresStoredChoice()
 {
     QFETCH(QString, storedText1);
     QFETCH(QString, storedOption1);
@@ -311,7 +311,7 @@ void TestForm1::startUpRestoresStoredChoice()
                                                     {QStringLiteral("Option2"), storedOption2}};
     for (const auto &[key, value] : stored) {
         if (value != Missing)
-            store.WriteSetting(key, value);
+            store.writeSetting(key, value);
     }
 
     WindowRig rig;
@@ -327,7 +327,7 @@ void TestForm1::startUpRestoresStoredChoice()
     QCOMPARE(readIni(QStringLiteral("Text1")), storedText1 == Missing ? text1 : storedText1);
 }
 
-void TestForm1::firstStartStoresOnlyTheFolderText()
+void TestMainWindow::firstStartStoresOnlyTheFolderText()
 {
     WindowRig rig;
     rig.load();
@@ -335,9 +335,9 @@ void TestForm1::firstStartStoresOnlyTheFolderText()
     QCOMPARE(file, QByteArray("[Quorvane]\nText1=/home/tester/Desktop/\n"));
 }
 
-void TestForm1::unresolvableDesktopLeavesFolderTextEmpty()
+void TestMainWindow::unresolvableDesktopLeavesFolderTextEmpty()
 {
-    IniSettingsStore().WriteSetting(QStringLiteral("Text1"), QStringLiteral("/stored/"));
+    IniSettingsStore().writeSetting(QStringLiteral("Text1"), QStringLiteral("/stored/"));
     WindowRig rig;
     rig.desktopFolder.clear();
     rig.load();
@@ -349,7 +349,7 @@ void TestForm1::unresolvableDesktopLeavesFolderTextEmpty()
     QCOMPARE(readIni(QStringLiteral("Text1")), QStringLiteral("/stored/"));
 }
 
-void TestForm1::sampleSnapshotRecordedWhileNoneStored_data()
+void TestMainWindow::sampleSnapshotRecordedWhileNoneStored_data()
 {
     QTest::addColumn<QString>("snapshot");
     QTest::addColumn<bool>("recorderFails");
@@ -361,14 +361,14 @@ void TestForm1::sampleSnapshotRecordedWhileNoneStored_data()
     QTest::newRow("recording fails") << Missing << true << 1 << QList<int>{108};
 }
 
-void TestForm1::sampleSnapshotRecordedWhileNoneStored()
+void TestMainWindow::sampleSnapshotRecordedWhileNoneStored()
 {
     QFETCH(QString, snapshot);
     QFETCH(bool, recorderFails);
     QFETCH(int, recordings);
     QFETCH(QList<int>, reported);
     if (snapshot != Missing)
-        IniSettingsStore().WriteSetting(QStringLiteral("Snapshot"), snapshot);
+        IniSettingsStore().writeSetting(QStringLiteral("Snapshot"), snapshot);
     WindowRig rig;
     rig.snapshotFails = recorderFails;
     rig.load();
@@ -377,7 +377,7 @@ void TestForm1::sampleSnapshotRecordedWhileNoneStored()
     QCOMPARE(rig.form->windowTitle(), QStringLiteral("Quorvane"));
 }
 
-void TestForm1::unreadableStoreIsReportedAtEachStep()
+void TestMainWindow::unreadableStoreIsReportedAtEachStep()
 {
     MemorySettingsStore store;
     store.failReads = true;
@@ -391,7 +391,7 @@ void TestForm1::unreadableStoreIsReportedAtEachStep()
     QCOMPARE(rig.control<QLineEdit>("Text1")->text(), QString());
 }
 
-void TestForm1::nextStartRestoresChanges()
+void TestMainWindow::nextStartRestoresChanges()
 {
     {
         WindowRig rig;
@@ -409,7 +409,7 @@ void TestForm1::nextStartRestoresChanges()
     QVERIFY(!rig.control<QGroupBox>("Frame3")->isEnabled());
 }
 
-void TestForm1::skin()
+void TestMainWindow::skin()
 {
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
     QVERIFY2(buttonFace != QColor(Qt::white), "the test needs a button face that is not white");
@@ -432,7 +432,7 @@ void TestForm1::skin()
     QVERIFY(skinned.prompts.asked.isEmpty());
 }
 
-void TestForm1::handPointerImage_data()
+void TestMainWindow::handPointerImage_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("hasImage");
@@ -442,7 +442,7 @@ void TestForm1::handPointerImage_data()
     QTest::newRow("not a picture") << "garbage" << false << QList<int>{104};
 }
 
-void TestForm1::handPointerImage()
+void TestMainWindow::handPointerImage()
 {
     QFETCH(QString, file);
     QFETCH(bool, hasImage);
@@ -453,7 +453,7 @@ void TestForm1::handPointerImage()
         QVERIFY(QFile::copy(qEnvironmentVariable("QUORVANE_PROGRAM_DIR") + QStringLiteral("/HAND-M.CUR"), target));
     else if (!file.isEmpty())
         rig.tree.writeFile(QStringLiteral("program/HAND-M.CUR"), file.toUtf8());
-    Form1 &form = rig.load();
+    MainWindow &form = rig.load();
     QCOMPARE(reportedSteps(rig.prompts, QStringLiteral("Form1.Form_Load")), reported);
     QCOMPARE(form.pointer().hasHandImage(), hasImage);
 
@@ -469,7 +469,7 @@ void TestForm1::handPointerImage()
     }
 }
 
-void TestForm1::pointerScheme_data()
+void TestMainWindow::pointerScheme_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QPoint>("position");
@@ -494,14 +494,14 @@ void TestForm1::pointerScheme_data()
     QTest::newRow("busy over list") << "ListView1" << centre << S::Busy << S::Busy;
 }
 
-void TestForm1::pointerScheme()
+void TestMainWindow::pointerScheme()
 {
     QFETCH(QString, target);
     QFETCH(QPoint, position);
     QFETCH(WindowPointer::State, before);
     QFETCH(WindowPointer::State, after);
     WindowRig rig;
-    Form1 &form = rig.load();
+    MainWindow &form = rig.load();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
@@ -527,10 +527,10 @@ void TestForm1::pointerScheme()
         QCOMPARE(form.cursor().shape(), Qt::WaitCursor);
 }
 
-void TestForm1::optionsSwitchFolderFrame()
+void TestMainWindow::optionsSwitchFolderFrame()
 {
     WindowRig rig;
-    Form1 &form = rig.load();
+    MainWindow &form = rig.load();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto *option1 = rig.control<QRadioButton>("Option1");
@@ -543,8 +543,7 @@ void TestForm1::optionsSwitchFolderFrame()
     QVERIFY(option2->isChecked());
     QVERIFY(!option1->isChecked());
     QVERIFY(!frame3->isEnabled());
-    QVERIFY(!form.output().isOption1Selected());
-    QVERIFY(form.output().isOption2Selected());
+    QCOMPARE(form.output().destination(), OutputMode::Destination::BesideBook);
     QCOMPARE(readIni(QStringLiteral("Option1")), QStringLiteral("False"));
     QCOMPARE(readIni(QStringLiteral("Option2")), QStringLiteral("True"));
     QCOMPARE(text->text(), folderText);
@@ -562,7 +561,7 @@ void TestForm1::optionsSwitchFolderFrame()
     QCOMPARE(readIni(QStringLiteral("Option2")), QStringLiteral("False"));
 }
 
-void TestForm1::folderTextIsStoredAtEveryChange()
+void TestMainWindow::folderTextIsStoredAtEveryChange()
 {
     MemorySettingsStore store;
     WindowRig rig(&store);
@@ -579,7 +578,7 @@ void TestForm1::folderTextIsStoredAtEveryChange()
     QCOMPARE(store.values.value(QStringLiteral("Text1"), Missing), QString());
 }
 
-void TestForm1::folderButton_data()
+void TestMainWindow::folderButton_data()
 {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("text1");
@@ -591,16 +590,16 @@ void TestForm1::folderButton_data()
     QTest::newRow("cancel") << "" << "/before/" << "/previous";
 }
 
-void TestForm1::folderButton()
+void TestMainWindow::folderButton()
 {
     QFETCH(QString, chosen);
     QFETCH(QString, text1);
     QFETCH(QString, lastFolderDot);
     IniSettingsStore store;
-    store.WriteSetting(QStringLiteral("Text1"), QStringLiteral("/before/"));
-    store.WriteSetting(QStringLiteral("LastFolderDot"), QStringLiteral("/previous"));
+    store.writeSetting(QStringLiteral("Text1"), QStringLiteral("/before/"));
+    store.writeSetting(QStringLiteral("LastFolderDot"), QStringLiteral("/previous"));
     WindowRig rig;
-    Form1 &form = rig.load();
+    MainWindow &form = rig.load();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     rig.prompts.folderAnswers << chosen;
@@ -617,11 +616,11 @@ void TestForm1::folderButton()
     QCOMPARE(readIni(QStringLiteral("LastFolderDot")), lastFolderDot);
 }
 
-void TestForm1::storeFailuresWithoutTrapAreToldOnce()
+void TestMainWindow::storeFailuresWithoutTrapAreToldOnce()
 {
     MemorySettingsStore store;
     WindowRig rig(&store);
-    Form1 &form = rig.load();
+    MainWindow &form = rig.load();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     store.failWrites = true;
@@ -632,7 +631,7 @@ void TestForm1::storeFailuresWithoutTrapAreToldOnce()
 
     QCOMPARE(rig.prompts.asked.size(), 1);
     const ScriptedPrompts::Asked &notice = rig.prompts.asked.first();
-    QCOMPARE(notice.title, ApplicationTitle());
+    QCOMPARE(notice.title, applicationTitle());
     QCOMPARE(notice.icon, Prompts::Icon::Warning);
     QVERIFY(notice.text.startsWith(QStringLiteral("Settings cannot be saved")));
     // The window goes on working; only the store is behind.
@@ -641,11 +640,11 @@ void TestForm1::storeFailuresWithoutTrapAreToldOnce()
     QVERIFY(!rig.control<QGroupBox>("Frame3")->isEnabled());
 }
 
-void TestForm1::storeFailureInFolderButtonIsReported()
+void TestMainWindow::storeFailureInFolderButtonIsReported()
 {
     MemorySettingsStore store;
     WindowRig rig(&store);
-    Form1 &form = rig.load();
+    MainWindow &form = rig.load();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     store.failWrites = true;
@@ -657,7 +656,7 @@ void TestForm1::storeFailureInFolderButtonIsReported()
     QCOMPARE(rig.control<QLineEdit>("Text1")->text(), QStringLiteral("/srv/books/"));
 }
 
-void TestForm1::startConverting_data()
+void TestMainWindow::startConverting_data()
 {
     QTest::addColumn<bool>("withBook");
     QTest::addColumn<QString>("folder");
@@ -668,7 +667,7 @@ void TestForm1::startConverting_data()
     QTest::newRow("converted") << true << "out" << "Done.";
 }
 
-void TestForm1::startConverting()
+void TestMainWindow::startConverting()
 {
     QFETCH(bool, withBook);
     QFETCH(QString, folder);
@@ -676,17 +675,17 @@ void TestForm1::startConverting()
     WindowRig rig;
     rig.placeWorkingConverters();
     rig.tree.makeFolder(QStringLiteral("out"));
-    Form1 &form = rig.load();
+    MainWindow &form = rig.load();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     if (withBook)
-        form.list().Append(rig.tree.writeFile(QStringLiteral("books/tale.epub"), "EPUB"));
+        form.list().append(rig.tree.writeFile(QStringLiteral("books/tale.epub"), "EPUB"));
     auto *text = rig.control<QLineEdit>("Text1");
     text->setText(rig.tree.path(folder) + QLatin1Char('/'));
 
     QTest::mouseClick(rig.control<QPushButton>("PushButton2"), Qt::LeftButton);
     QCOMPARE(rig.prompts.messages(), QStringList{message});
-    QCOMPARE(rig.prompts.asked.first().title, ApplicationTitle());
+    QCOMPARE(rig.prompts.asked.first().title, applicationTitle());
     QCOMPARE(rig.prompts.asked.first().icon, Prompts::Icon::None);
     QVERIFY(!form.pointer().isBusy());
     QCOMPARE(form.progress().text(), QStringLiteral("Progress Bar"));
@@ -696,10 +695,10 @@ void TestForm1::startConverting()
     QVERIFY(!QFile::exists(rig.tree.path(QStringLiteral("out/tale.pdf"))));
 }
 
-void TestForm1::closingEndsTheProgram()
+void TestMainWindow::closingEndsTheProgram()
 {
     WindowRig rig;
-    Form1 &form = rig.load();
+    MainWindow &form = rig.load();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(form.close());
@@ -707,5 +706,5 @@ void TestForm1::closingEndsTheProgram()
     QVERIFY(rig.prompts.asked.isEmpty());
 }
 
-QTEST_MAIN(TestForm1)
-#include "tst_form1.moc"
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

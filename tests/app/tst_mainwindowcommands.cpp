@@ -1,4 +1,4 @@
-#include "Form1.h"
+#include "MainWindow.h"
 #include "IniSettingsStore.h"
 #include "InputListView.h"
 #include "PreinstalledRuntime.h"
@@ -12,7 +12,7 @@
 #include <memory>
 
 // The list and sample commands reached through the window's own buttons.
-class TestForm1Commands : public QObject
+class TestMainWindowCommands : public QObject
 {
     Q_OBJECT
 
@@ -25,17 +25,17 @@ private slots:
     void firstStartRecordsSamplesAndButtonLoadsThem();
 
 private:
-    Form1 &start();
+    MainWindow &start();
     void click(const char *button);
 
     std::unique_ptr<TestTree> m_tree;
     std::unique_ptr<ScriptedPrompts> m_prompts;
     std::unique_ptr<IniSettingsStore> m_store;
     std::unique_ptr<PreinstalledRuntime> m_runtime;
-    std::unique_ptr<Form1> m_form;
+    std::unique_ptr<MainWindow> m_form;
 };
 
-void TestForm1Commands::init()
+void TestMainWindowCommands::init()
 {
     QFile::remove(IniSettingsStore().fileName());
     m_tree = std::make_unique<TestTree>();
@@ -45,79 +45,79 @@ void TestForm1Commands::init()
     m_runtime = std::make_unique<PreinstalledRuntime>(m_tree->path(QStringLiteral("runtime")));
 }
 
-void TestForm1Commands::cleanup()
+void TestMainWindowCommands::cleanup()
 {
     m_form.reset();
 }
 
-Form1 &TestForm1Commands::start()
+MainWindow &TestMainWindowCommands::start()
 {
     WindowEnvironment environment;
     environment.programFolder = m_tree->path(QStringLiteral("program"));
     environment.desktopFolder = [] { return QStringLiteral("/home/tester/Desktop"); };
     environment.endProgram = [] {};
     environment.runtime = m_runtime.get();
-    m_form = std::make_unique<Form1>(*m_prompts, *m_store, environment);
-    m_form->Form_Load();
+    m_form = std::make_unique<MainWindow>(*m_prompts, *m_store, environment);
+    m_form->startUp();
     return *m_form;
 }
 
-void TestForm1Commands::click(const char *button)
+void TestMainWindowCommands::click(const char *button)
 {
     QPushButton *pushButton = m_form->findChild<QPushButton *>(QString::fromLatin1(button));
     QVERIFY(pushButton);
     QTest::mouseClick(pushButton, Qt::LeftButton);
 }
 
-void TestForm1Commands::addFilesButtonAppendsChosenFiles()
+void TestMainWindowCommands::addFilesButtonAppendsChosenFiles()
 {
-    Form1 &form = start();
+    MainWindow &form = start();
     m_prompts->fileAnswers.append({QStringLiteral("/books/a.epub"), QStringLiteral("/books/b.epub")});
     click("PushButton1");
-    QCOMPARE(form.list().Count(), 2);
-    QCOMPARE(form.list().ItemText(2), QStringLiteral("/books/b.epub"));
+    QCOMPARE(form.list().count(), 2);
+    QCOMPARE(form.list().itemText(2), QStringLiteral("/books/b.epub"));
     QCOMPARE(m_prompts->asked.last().title, QStringLiteral("Add File(s) - Hold Ctrl to select multiple files"));
 }
 
-void TestForm1Commands::folderButtonScansChosenFolder()
+void TestMainWindowCommands::folderButtonScansChosenFolder()
 {
     const QString top = m_tree->writeFile(QStringLiteral("shelf/one.epub"));
     m_tree->writeFile(QStringLiteral("shelf/deeper/two.EPUB"));
     m_tree->writeFile(QStringLiteral("shelf/notes.txt"));
-    Form1 &form = start();
+    MainWindow &form = start();
     m_prompts->textAnswers.append(QStringLiteral("epub"));
     m_prompts->folderAnswers.append(m_tree->path(QStringLiteral("shelf")));
     click("PushButton4");
-    QCOMPARE(form.list().Count(), 2);
-    QCOMPARE(form.list().ItemText(1), top);
-    QCOMPARE(form.list().ItemText(2), m_tree->path(QStringLiteral("shelf/deeper/two.EPUB")));
+    QCOMPARE(form.list().count(), 2);
+    QCOMPARE(form.list().itemText(1), top);
+    QCOMPARE(form.list().itemText(2), m_tree->path(QStringLiteral("shelf/deeper/two.EPUB")));
     QVERIFY(!form.pointer().isBusy());
-    QCOMPARE(m_store->ReadSetting(QStringLiteral("LastFolder"), QString()), m_tree->path(QStringLiteral("shelf")));
+    QCOMPARE(m_store->readSetting(QStringLiteral("LastFolder"), QString()), m_tree->path(QStringLiteral("shelf")));
 }
 
-void TestForm1Commands::clearButtonClearsUnlessBusy()
+void TestMainWindowCommands::clearButtonClearsUnlessBusy()
 {
-    Form1 &form = start();
-    form.list().Append(QStringLiteral("/a.epub"));
+    MainWindow &form = start();
+    form.list().append(QStringLiteral("/a.epub"));
     form.pointer().setBusy(true);
     click("PushButton6");
-    QCOMPARE(form.list().Count(), 1);
+    QCOMPARE(form.list().count(), 1);
     form.pointer().setBusy(false);
     click("PushButton6");
-    QCOMPARE(form.list().Count(), 0);
+    QCOMPARE(form.list().count(), 0);
 }
 
-void TestForm1Commands::firstStartRecordsSamplesAndButtonLoadsThem()
+void TestMainWindowCommands::firstStartRecordsSamplesAndButtonLoadsThem()
 {
     const QString sample = m_tree->writeFile(QStringLiteral("program/Samples/Tale.epub"));
-    Form1 &form = start();
-    QVERIFY(!m_store->ReadSetting(QStringLiteral("Snapshot"), QString()).isEmpty());
+    MainWindow &form = start();
+    QVERIFY(!m_store->readSetting(QStringLiteral("Snapshot"), QString()).isEmpty());
 
     m_prompts->yesNoAnswers = {true, false};
     click("PushButton7");
     click("PushButton7");
-    QCOMPARE(form.list().Count(), 1);
-    QCOMPARE(form.list().ItemText(1), sample);
+    QCOMPARE(form.list().count(), 1);
+    QCOMPARE(form.list().itemText(1), sample);
     int questions = 0;
     int opened = 0;
     for (const ScriptedPrompts::Asked &asked : m_prompts->asked) {
@@ -128,5 +128,5 @@ void TestForm1Commands::firstStartRecordsSamplesAndButtonLoadsThem()
     QCOMPARE(opened, 1);
 }
 
-QTEST_MAIN(TestForm1Commands)
-#include "tst_form1commands.moc"
+QTEST_MAIN(TestMainWindowCommands)
+#include "tst_mainwindowcommands.moc"

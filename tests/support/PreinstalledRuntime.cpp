@@ -17,5 +17,5 @@ void PreinstalledRuntime::remove(StepTrap &)
 
 QString PreinstalledRuntime::defaultRuntimeFolder()
 {
-    return PrivateTempFolder::Path() + QStringLiteral("/calibre");
+    return PrivateTempFolder::path() + QStringLiteral("/calibre");
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Form1Controls.h"
+#include "MainWindowControls.h"
 #include "OutputDestination.h"
 #include "SettingsFailureNotice.h"
 #include "WindowEnvironment.h"
@@ -25,17 +25,17 @@ class WindowPointer;
 
 // The main window. It lays out the controls, runs the start-up sequence and
 // hands each event to the class that owns the command.
-class Form1 : public QWidget
+class MainWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    Form1(Prompts &prompts, SettingsStore &settings, WindowEnvironment environment = {},
+    MainWindow(Prompts &prompts, SettingsStore &settings, WindowEnvironment environment = {},
           QWidget *parent = nullptr);
-    ~Form1() override;
+    ~MainWindow() override;
 
     // The start-up sequence; runs once, before the window is shown.
-    void Form_Load();
+    void startUp();
     void showCentred();
 
     // Step 108: records the sample files while the store has none recorded.
@@ -46,8 +46,8 @@ public:
     void connectCommand(QAbstractButton *button, std::function<void()> handler);
     void runCommand(const std::function<void()> &handler);
 
-    const Form1Controls &controls() const { return m_controls; }
-    InputListView &list() { return *m_controls.ListView1; }
+    const MainWindowControls &controls() const { return m_controls; }
+    InputListView &list() { return *m_controls.inputList; }
     ProgressDisplay &progress();
     WindowPointer &pointer() { return *m_pointer; }
     OutputDestination &output() { return *m_output; }
@@ -60,7 +60,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void Form_Unload();
+    void closeProgram();
     void wireOutputDestination();
     void wireListCommands();
     void setUpPointerScheme();
@@ -70,7 +70,7 @@ private:
     Prompts &m_prompts;
     SettingsStore &m_settings;
     WindowEnvironment m_environment;
-    Form1Controls m_controls;
+    MainWindowControls m_controls;
     WindowPointer *m_pointer = nullptr;
     std::unique_ptr<OutputDestination> m_output;
     std::unique_ptr<ConversionRuntime> m_ownRuntime;

@@ -1,0 +1,203 @@
+#include "MainWindow.h"
+
+#include "AddFilesCommand.h"
+#include "ApplicationIcon.h"
+#include "ApplicationTitle.h"
+#include "ApplySkin.h"
+#include "BatchConversion.h"
+#include "ClearListCommand.h"
+#include "CursorFile.h"
+#include "DefaultOutputFolder.h"
+#include "ErrorReport.h"
+#include "Failure.h"
+#include "FileUtilities.h"
+#include "FolderScanCommand.h"
+#include "HandlerTags.h"
+#include "InputListView.h"
+#include "Platform.h"
+#include "ProgramEnd.h"
+#include "SampleFiles.h"
+#include "SettingsStore.h"
+#include "StepTrap.h"
+#include "TextProgressBar.h"
+#include "UnpackedRuntime.h"
+#include "WindowPointer.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+
+MainWindow::MainWindow(Prompts &prompts, SettingsStore &settings, WindowEnvironment environment, QWidget *parent)
+    : QWidget(parent)
+    , m_prompts(prompts)
+    , m_settings(settings)
+    , m_environment(std::move(environment))
+    , m_settingsNotice(prompts)
+{
+    setObjectName(QStringLiteral("Form1"));
+    if (m_environment.programFolder.isEmpty())
+        m_environment.programFolder = Platform::programFolder();
+    if (!m_environment.desktopFolder)
+        m_environment.desktopFolder = desktopFolder;
+
+    m_controls = MainWindowControls::create(*this);
+    m_output = std::make_unique<OutputDestination>(
+        OutputDestination::Controls{m_controls.toFolderOption, m_controls.besideBookOption, m_controls.folderEdit,
+                                    m_controls.folderFrame},
+        m_settings, m_prompts, HandlerTags::ChooseOutputFolder);
+    m_pointer = new WindowPointer(*this);
+    if (!m_environment.runtime) {
+        m_ownRuntime = std::make_unique<UnpackedRuntime>(m_environment.programFolder);
+        m_environment.runtime = m_ownRuntime.get();
+    }
+    m_batch = std::make_unique<BatchConversion>(*m_controls.inputList, *m_output, *m_controls.progressBar,
+                                                *m_pointer, m_prompts, *m_environment.runtime,
+                                                m_environment.programFolder, HandlerTags::StartConverting);
+    setUpPointerScheme();
+    wireOutputDestination();
+    wireListCommands();
+    connectCommand(m_controls.startButton, [this] { m_batch->start(); });
+}
+
+MainWindow::~MainWindow() = default;
+
+ProgressDisplay &MainWindow::progress()
+{
+    return *m_controls.progressBar;
+}
+
+void MainWindow::startUp()
+{
+    StepTrap trap(m_prompts, ErrorReport::handlerLocation(HandlerTags::StartUp));
+    const QString &folder = m_environment.programFolder;
+
+    trap.step(100, [&] {
+        applySkin(*this,
+                  {m_controls.saveOptionFrame, m_controls.folderFrame, m_controls.toFolderOption,
+                   m_controls.besideBookOption},
+                  folder);
+    });
+    const QString handPath = folder + QStringLiteral("/HAND-M.CUR");
+    if (trap.test(102, [&] { return pathExists(handPath); }))
+        trap.step(104, [&] { m_pointer->setHandCursor(loadCursorFile(handPath)); });
+
+    if (trap.test(108, [&] { return !m_samples->isSnapshotRecorded(); })) {
+        trap.step(108, [&] {
+            if (m_recordSampleSnapshot)
+                m_recordSampleSnapshot();
+        });
+    }
+
+    trap.step(130, [&] { setWindowTitle(QString::fromUtf16(ProductName)); });
+    trap.step(130, [&] { setWindowIcon(applicationIcon()); });
+    trap.step(130, [&] { m_applicationTitle = ::applicationTitle(); });
+
+    m_output->restore(trap, [this] { return defaultOutputFolder(m_environment.desktopFolder()); });
+}
+
+void MainWindow::showCentred()
+{
+    if (const QScreen *screen = this->screen()) {
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    }
+    show();
+}
+
+void MainWindow::setSampleSnapshotRecorder(std::function<void()> recorder)
+{
+    m_recordSampleSnapshot = std::move(recorder);
+}
+
+void MainWindow::connectCommand(QAbstractButton *button, std::function<void()> handler)
+{
+    connect(button, &QAbstractButton::clicked, this, [this, handler = std::move(handler)] { runCommand(handler); });
+}
+
+void MainWindow::runCommand(const std::function<void()> &handler)
+{
+    ++m_commandDepth;
+    struct Leave {
+        int &depth;
+        ~Leave() { --depth; }
+    } leave{m_commandDepth};
+    handler();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    closeProgram();
+}
+
+void MainWindow::closeProgram()
+{
+    if (m_environment.endProgram) {
+        m_environment.endProgram();
+        return;
+    }
+    // A command still on the stack sits in a nested event loop; returning to it
+    // would let it carry on after the window is gone.
+    if (m_commandDepth > 0 || m_pointer->isBusy())
+        endProgramNow();
+    QCoreApplication::quit();
+}
+
+void MainWindow::wireOutputDestination()
+{
+    // A click is raised when an option becomes chosen, by the user or by start-up.
+    for (QRadioButton *option : {m_controls.toFolderOption, m_controls.besideBookOption}) {
+        connect(option, &QRadioButton::toggled, this, [this](bool chosen) {
+            if (chosen)
+                runUntrapped([this] { m_output->saveChoice(); });
+        });
+    }
+    connect(m_controls.folderEdit, &QLineEdit::textChanged, this,
+            [this] { runUntrapped([this] { m_output->saveFolderText(); }); });
+    connectCommand(m_controls.chooseFolderButton, [this] { m_output->chooseFolder(); });
+}
+
+void MainWindow::wireListCommands()
+{
+    InputListView &list = *m_controls.inputList;
+    list.setBusyPointer(m_pointer);
+    list.setPrompts(&m_prompts, HandlerTags::DropOnList);
+    list.setDragCursorFile(m_environment.programFolder + QStringLiteral("/drag.ico"));
+
+    m_addFiles = std::make_unique<AddFilesCommand>(list, m_prompts, HandlerTags::AddFiles);
+    m_folderScan = std::make_unique<FolderScanCommand>(list, m_prompts, m_settings, *m_pointer,
+                                                       HandlerTags::AddFolder);
+    m_clearList = std::make_unique<ClearListCommand>(list, m_prompts, *m_pointer, HandlerTags::ClearList);
+    m_samples = std::make_unique<SampleFiles>(m_settings, m_prompts, m_environment.programFolder,
+                                              HandlerTags::LoadSamples);
+    m_recordSampleSnapshot = [this] { m_samples->recordSnapshot(); };
+
+    connectCommand(m_controls.addFilesButton, [this] { m_addFiles->run(); });
+    connectCommand(m_controls.addFolderButton, [this] { m_folderScan->run(); });
+    connectCommand(m_controls.clearListButton, [this] { m_clearList->run(); });
+    connectCommand(m_controls.loadSamplesButton, [this] { m_samples->load(*m_controls.inputList); });
+}
+
+void MainWindow::setUpPointerScheme()
+{
+    m_pointer->addArrowArea(this);
+    m_pointer->addArrowArea(m_controls.saveOptionFrame);
+    m_pointer->addArrowArea(m_controls.folderFrame);
+    m_pointer->addArrowArea(m_controls.inputList->viewport());
+    for (QPushButton *button : {m_controls.addFilesButton, m_controls.startButton, m_controls.addFolderButton,
+                                m_controls.clearListButton, m_controls.loadSamplesButton, m_controls.chooseFolderButton})
+        m_pointer->addHandArea(button);
+}
+
+void MainWindow::runUntrapped(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const Failure &failure) {
+        m_settingsNotice.report(failure);
+    }
+}

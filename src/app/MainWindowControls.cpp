@@ -1,0 +1,95 @@
+#include "MainWindowControls.h"
+
+#include "Background.h"
+#include "InputListView.h"
+#include "TextProgressBar.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// Design sizes are pixels at 96 dots per inch.
+constexpr int ClientWidth = 536;
+constexpr int ClientHeight = 446;
+
+QFont arialBold(qreal points)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+template<typename Control>
+Control *place(Control *control, const char *name, const QRect &geometry)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+QPushButton *pushButton(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
+{
+    auto *button = place(new QPushButton(caption, parent), name, geometry);
+    button->setFont(arialBold(11.25));
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, Qt::white);
+    button->setPalette(palette);
+    return button;
+}
+
+QGroupBox *frame(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
+{
+    auto *box = place(new QGroupBox(caption, parent), name, geometry);
+    setBackground(box, Qt::white);
+    return box;
+}
+
+QRadioButton *option(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
+{
+    auto *button = place(new QRadioButton(caption, parent), name, geometry);
+    setBackground(button, Qt::white);
+    return button;
+}
+
+} // namespace
+
+MainWindowControls MainWindowControls::create(QWidget &window)
+{
+    window.setFixedSize(ClientWidth, ClientHeight);
+    window.setFont(arialBold(9));
+    setBackground(&window, Qt::white);
+
+    MainWindowControls c;
+    c.inputList = place(new InputListView(&window), "ListView1", QRect(8, 8, 520, 169));
+    c.progressBar = place(new TextProgressBar(&window), "ProgressBar1", QRect(8, 411, 520, 27));
+    c.addFilesButton = pushButton(&window, "PushButton1", QStringLiteral("Add EPUB File(s)"), QRect(8, 183, 256, 27));
+    c.addFolderButton = pushButton(&window, "PushButton4", QStringLiteral("Add All EPUB File(s) In Folder"),
+                               QRect(272, 183, 256, 27));
+    c.startButton = pushButton(&window, "PushButton2", QStringLiteral("Start Converting"), QRect(8, 377, 520, 27));
+    c.clearListButton = pushButton(&window, "PushButton6", QStringLiteral("Clear List"), QRect(8, 217, 256, 27));
+    c.loadSamplesButton = pushButton(&window, "PushButton7", QStringLiteral("Load Sample/Example Files"),
+                               QRect(272, 217, 256, 27));
+    c.saveOptionFrame = frame(&window, "Frame1", QStringLiteral("Save Option"), QRect(8, 248, 520, 121));
+    c.toFolderOption = option(c.saveOptionFrame, "Option1", QStringLiteral("Save results to this folder:"),
+                              QRect(16, 20, 241, 17));
+    c.folderFrame = frame(c.saveOptionFrame, "Frame3", QString(), QRect(32, 34, 456, 54));
+    c.folderEdit = place(new QLineEdit(c.folderFrame), "Text1", QRect(16, 20, 378, 23));
+    c.chooseFolderButton = pushButton(c.folderFrame, "PushButton9", QStringLiteral("..."), QRect(400, 20, 40, 23));
+    c.besideBookOption = option(c.saveOptionFrame, "Option2", QStringLiteral("Save results in folder of original file"),
+                       QRect(16, 94, 241, 17));
+
+    // The design's choice; start-up restores the stored one over it.
+    c.toFolderOption->setChecked(true);
+
+    // The progress bar takes no focus; the frames hand it to their first control.
+    QWidget *tabOrder[] = {c.inputList,         c.addFilesButton, c.addFolderButton,    c.startButton,
+                           c.clearListButton,   c.loadSamplesButton, c.folderEdit,   c.chooseFolderButton,
+                           c.toFolderOption,    c.besideBookOption};
+    for (size_t i = 1; i < std::size(tabOrder); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    return c;
+}

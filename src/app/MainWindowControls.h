@@ -1,0 +1,30 @@
+#pragma once
+
+class InputListView;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+class TextProgressBar;
+
+// The main window's controls in their fixed design: places, captions, fonts,
+// colours and tab order. Named after the controls, which are also their object names.
+struct MainWindowControls {
+    InputListView *inputList = nullptr;
+    TextProgressBar *progressBar = nullptr;
+    QPushButton *addFilesButton = nullptr;
+    QPushButton *addFolderButton = nullptr;
+    QPushButton *startButton = nullptr;
+    QPushButton *clearListButton = nullptr;
+    QPushButton *loadSamplesButton = nullptr;
+    QGroupBox *saveOptionFrame = nullptr;
+    QRadioButton *toFolderOption = nullptr;
+    QGroupBox *folderFrame = nullptr;
+    QLineEdit *folderEdit = nullptr;
+    QPushButton *chooseFolderButton = nullptr;
+    QRadioButton *besideBookOption = nullptr;
+
+    // Creates the controls on the window, which gets its size, background and font.
+    static MainWindowControls create(QWidget &window);
+};
