@@ -16,20 +16,26 @@
 #include "InputListView.h"
 #include "Platform.h"
 #include "ProgramEnd.h"
+#include "Prompts.h"
+#include "RunOptions.h"
 #include "SampleFiles.h"
 #include "SettingsStore.h"
 #include "StepTrap.h"
+#include "TerminationSignal.h"
 #include "TextProgressBar.h"
 #include "UnpackedRuntime.h"
 #include "WindowPointer.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
+#include <QSpinBox>
 #include <QStyle>
 
 MainWindow::MainWindow(Prompts &prompts, SettingsStore &settings, WindowEnvironment environment, QWidget *parent)
@@ -56,12 +62,26 @@ MainWindow::MainWindow(Prompts &prompts, SettingsStore &settings, WindowEnvironm
         m_environment.runtime = m_ownRuntime.get();
     }
     m_batch = std::make_unique<BatchConversion>(*m_controls.inputList, *m_output, *m_controls.progressBar,
-                                                *m_pointer, m_prompts, *m_environment.runtime,
+                                                *m_pointer, m_prompts, *m_environment.runtime, m_settings,
                                                 m_environment.programFolder, HandlerTags::StartConverting);
+    connect(m_batch.get(), &BatchConversion::runStarted, this, &MainWindow::runStarted);
+    connect(m_batch.get(), &BatchConversion::runFinished, this, &MainWindow::runFinished);
+    m_runOptions = std::make_unique<RunOptions>(m_controls.booksAtOnceBox, m_controls.whenDjvuExistsBox, m_settings);
+    connect(m_controls.booksAtOnceBox, &QSpinBox::valueChanged, this,
+            [this] { runUntrapped([this] { m_runOptions->save(); }); });
+    connect(m_controls.whenDjvuExistsBox, &QComboBox::currentIndexChanged, this,
+            [this] { runUntrapped([this] { m_runOptions->save(); }); });
     setUpPointerScheme();
     wireOutputDestination();
     wireListCommands();
-    connectCommand(m_controls.startButton, [this] { m_batch->start(); });
+    connectCommand(m_controls.startButton, [this] { startOrStop(); });
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (m_batch->runInProgress())
+            startOrStop();
+    });
+    m_termination = new TerminationSignal(this);
+    connect(m_termination, &TerminationSignal::received, this, [this] { stopAndQuit(); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -98,6 +118,7 @@ void MainWindow::startUp()
     trap.step(130, [&] { m_applicationTitle = ::applicationTitle(); });
 
     m_output->restore(trap, [this] { return defaultOutputFolder(m_environment.desktopFolder()); });
+    runUntrapped([this] { m_runOptions->restore(); });
 }
 
 void MainWindow::showCentred()
@@ -128,10 +149,66 @@ void MainWindow::runCommand(const std::function<void()> &handler)
     handler();
 }
 
+void MainWindow::startOrStop()
+{
+    if (!m_batch->runInProgress()) {
+        m_batch->start();
+        return;
+    }
+    if (confirmStop())
+        m_batch->stop();
+}
+
+bool MainWindow::confirmStop()
+{
+    return m_prompts.askYesNo(m_applicationTitle, QStringLiteral("Stop converting? Books already converted are kept."));
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (m_batch->runInProgress()) {
+        // The window stays until the converters are gone; the run's end closes it.
+        event->ignore();
+        if (!m_quitAfterRun && confirmStop())
+            stopAndQuit();
+        return;
+    }
     event->accept();
     closeProgram();
+}
+
+void MainWindow::stopAndQuit()
+{
+    if (!m_batch->runInProgress()) {
+        closeProgram();
+        return;
+    }
+    m_quitAfterRun = true;
+    m_batch->stop(BatchConversion::EndMessage::Suppressed);
+}
+
+void MainWindow::runStarted()
+{
+    m_controls.startButton->setText(QStringLiteral("Stop Converting"));
+    m_controls.inputList->setConversionRunning(true);
+    setRunControlsEnabled(false);
+}
+
+void MainWindow::runFinished()
+{
+    m_controls.startButton->setText(QStringLiteral("Start Converting"));
+    m_controls.inputList->setConversionRunning(false);
+    setRunControlsEnabled(true);
+    if (m_quitAfterRun)
+        closeProgram();
+}
+
+void MainWindow::setRunControlsEnabled(bool enabled)
+{
+    // A run reads these when it starts; changing them during a run would do nothing.
+    m_controls.saveOptionFrame->setEnabled(enabled);
+    m_controls.runOptionFrame->setEnabled(enabled);
+    m_controls.clearListButton->setEnabled(enabled);
 }
 
 void MainWindow::closeProgram()

@@ -19,6 +19,8 @@ class InputListView;
 class Prompts;
 class ProgressDisplay;
 class QAbstractButton;
+class RunOptions;
+class TerminationSignal;
 class SampleFiles;
 class SettingsStore;
 class WindowPointer;
@@ -41,8 +43,8 @@ public:
     // Step 108: records the sample files while the store has none recorded.
     void setSampleSnapshotRecorder(std::function<void()> recorder);
 
-    // Binds a button to a command handler. Closing the window while a command runs
-    // (it may yield to the event loop) ends the program at once.
+    // Binds a button to a command handler. Closing the window while a modal command
+    // runs (it may yield to the event loop) ends the program at once.
     void connectCommand(QAbstractButton *button, std::function<void()> handler);
     void runCommand(const std::function<void()> &handler);
 
@@ -56,11 +58,21 @@ public:
     // The caption of message boxes without a title of their own; set at start-up.
     const QString &applicationTitle() const { return m_applicationTitle; }
 
+    // Start Converting, or during a run "Stop Converting": asks, then stops.
+    void startOrStop();
+    // The question of Stop and of closing during a run; true to stop.
+    bool confirmStop();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void closeProgram();
+    void runStarted();
+    void runFinished();
+    // Stops the run without asking or a closing message, then ends the program.
+    void stopAndQuit();
+    void setRunControlsEnabled(bool enabled);
     void wireOutputDestination();
     void wireListCommands();
     void setUpPointerScheme();
@@ -79,6 +91,9 @@ private:
     std::unique_ptr<FolderScanCommand> m_folderScan;
     std::unique_ptr<ClearListCommand> m_clearList;
     std::unique_ptr<SampleFiles> m_samples;
+    std::unique_ptr<RunOptions> m_runOptions;
+    TerminationSignal *m_termination = nullptr;
+    bool m_quitAfterRun = false;
     SettingsFailureNotice m_settingsNotice;
     std::function<void()> m_recordSampleSnapshot;
     QString m_applicationTitle;

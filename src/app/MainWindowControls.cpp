@@ -4,15 +4,22 @@
 #include "InputListView.h"
 #include "TextProgressBar.h"
 
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace {
 
-// Design sizes are pixels at 96 dots per inch.
-constexpr int ClientWidth = 536;
+// Design sizes are pixels at 96 dots per inch. The window is wider than the
+// design by the list's status column, which also leaves room on the right for the
+// run options; every control of the design keeps its place and size.
+constexpr int DesignWidth = 536;
+constexpr int ExtraWidth = 200;
+constexpr int ClientWidth = DesignWidth + ExtraWidth;
 constexpr int ClientHeight = 446;
 
 QFont arialBold(qreal points)
@@ -64,7 +71,7 @@ MainWindowControls MainWindowControls::create(QWidget &window)
     setBackground(&window, Qt::white);
 
     MainWindowControls c;
-    c.inputList = place(new InputListView(&window), "ListView1", QRect(8, 8, 520, 169));
+    c.inputList = place(new InputListView(&window), "ListView1", QRect(8, 8, 520 + ExtraWidth, 169));
     c.progressBar = place(new TextProgressBar(&window), "ProgressBar1", QRect(8, 411, 520, 27));
     c.addFilesButton = pushButton(&window, "PushButton1", QStringLiteral("Add EPUB File(s)"), QRect(8, 183, 256, 27));
     c.addFolderButton = pushButton(&window, "PushButton4", QStringLiteral("Add All EPUB File(s) In Folder"),
@@ -82,13 +89,31 @@ MainWindowControls MainWindowControls::create(QWidget &window)
     c.besideBookOption = option(c.saveOptionFrame, "Option2", QStringLiteral("Save results in folder of original file"),
                        QRect(16, 94, 241, 17));
 
+    c.runOptionFrame = frame(&window, "FrameRunOptions", QStringLiteral("Run Options"),
+                             QRect(DesignWidth, 183, ExtraWidth - 8, 186));
+    auto *booksLabel = new QLabel(QStringLiteral("Books at once:"), c.runOptionFrame);
+    booksLabel->setGeometry(10, 24, 170, 18);
+    c.booksAtOnceBox = place(new QSpinBox(c.runOptionFrame), "BooksAtOnce", QRect(10, 44, 110, 24));
+    c.booksAtOnceBox->setRange(0, 32);
+    c.booksAtOnceBox->setSpecialValueText(QStringLiteral("Automatic"));
+    c.booksAtOnceBox->setToolTip(QStringLiteral("How many books are converted side by side. Automatic uses the "
+                                                "cores and the free memory of this computer; 1 converts one "
+                                                "book after another."));
+    booksLabel->setBuddy(c.booksAtOnceBox);
+    auto *existsLabel = new QLabel(QStringLiteral("When the DjVu file exists:"), c.runOptionFrame);
+    existsLabel->setGeometry(10, 80, 176, 18);
+    c.whenDjvuExistsBox = place(new QComboBox(c.runOptionFrame), "WhenDjvuExists", QRect(10, 100, 110, 24));
+    c.whenDjvuExistsBox->addItem(QStringLiteral("Replace"), QStringLiteral("Replace"));
+    c.whenDjvuExistsBox->addItem(QStringLiteral("Skip"), QStringLiteral("Skip"));
+    existsLabel->setBuddy(c.whenDjvuExistsBox);
+
     // The design's choice; start-up restores the stored one over it.
     c.toFolderOption->setChecked(true);
 
     // The progress bar takes no focus; the frames hand it to their first control.
     QWidget *tabOrder[] = {c.inputList,         c.addFilesButton, c.addFolderButton,    c.startButton,
                            c.clearListButton,   c.loadSamplesButton, c.folderEdit,   c.chooseFolderButton,
-                           c.toFolderOption,    c.besideBookOption};
+                           c.toFolderOption,    c.besideBookOption, c.booksAtOnceBox, c.whenDjvuExistsBox};
     for (size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
     return c;

@@ -1,7 +1,9 @@
 #pragma once
 
 class InputListView;
+class QComboBox;
 class QGroupBox;
+class QSpinBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -24,6 +26,10 @@ struct MainWindowControls {
     QLineEdit *folderEdit = nullptr;
     QPushButton *chooseFolderButton = nullptr;
     QRadioButton *besideBookOption = nullptr;
+    // Beside the design, on the right: how a run goes.
+    QGroupBox *runOptionFrame = nullptr;
+    QSpinBox *booksAtOnceBox = nullptr;
+    QComboBox *whenDjvuExistsBox = nullptr;
 
     // Creates the controls on the window, which gets its size, background and font.
     static MainWindowControls create(QWidget &window);

@@ -17,4 +17,25 @@ public:
     virtual bool contains(const QString &text) const = 0;
     virtual void removeSelected() = 0;
     virtual void clear() = 0;
+
+    // A conversion run follows its books by a key that stays with the row when
+    // rows above it are removed or moved: 0 for none.
+    virtual quint64 itemKey(int i) const
+    {
+        Q_UNUSED(i);
+        return 0;
+    }
+    // The row's status column ("PDF 40 %", "Failed: ...") and its longer details.
+    virtual void setItemStatus(quint64 key, const QString &status, const QString &details)
+    {
+        Q_UNUSED(key);
+        Q_UNUSED(status);
+        Q_UNUSED(details);
+    }
+    // A row whose book is being converted cannot be removed.
+    virtual void setItemConverting(quint64 key, bool converting)
+    {
+        Q_UNUSED(key);
+        Q_UNUSED(converting);
+    }
 };

@@ -1,57 +1,84 @@
 #include "BatchConversion.h"
 
 #include "ApplicationTitle.h"
+#include "BooksAtOnce.h"
 #include "BusyPointer.h"
 #include "ConversionRuntime.h"
-#include "ConversionSummary.h"
+#include "ConverterProgress.h"
 #include "ErrorReport.h"
 #include "Failure.h"
 #include "FileUtilities.h"
 #include "InputList.h"
 #include "OutputMode.h"
-#include "OutputNaming.h"
 #include "Platform.h"
-#include "PollingProcessRunner.h"
 #include "ProgressDisplay.h"
 #include "Prompts.h"
 #include "Rounding.h"
+#include "SecondConverterOptions.h"
+#include "SettingsStore.h"
 #include "StepTrap.h"
+#include "WaitProgress.h"
 
-#include <QFile>
-
-#include <optional>
-#include <sys/stat.h>
+#include <QDir>
+#include <QHash>
 
 namespace {
 
-// A converter's result counts only as a regular, non-empty file: pdf2djvu creates
-// its output as soon as it starts, and a hidden name (".epub.pdf") is still ours.
-bool isResultFile(const QString &path)
-{
-    struct stat info {};
-    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &info) == 0
-        && S_ISREG(info.st_mode) && info.st_size > 0;
-}
+// The described bar counts polls of a running converter at this pace.
+constexpr std::chrono::milliseconds WaitPollInterval{100};
 
 } // namespace
 
+struct BatchConversion::Run {
+    std::unique_ptr<StepTrap> trap;
+    ConversionSummary summary;
+    std::optional<BookPlanner> planner;
+    ConverterSetup setup;
+    QString outputFolder; // absolute; empty: beside each book
+    bool besideBook = false;
+    bool endMessageShown = true;
+    int booksAtOnce = 1;
+    bool secondConverterTakesJobs = false;
+    int bound = 0;
+    int next = 1;
+    bool stopping = false;
+    bool finishing = false;
+    QList<BookConversion *> active;
+    QHash<BookConversion *, int> positions;
+    QHash<BookConversion *, quint64> keys;
+    QList<double> weights; // by position - 1
+    BatchProgress progress;
+    std::unique_ptr<WaitProgress> wait;
+    QTimer waitTimer;
+
+    // One book at a time keeps the bar as it always was.
+    bool describedBar() const { return booksAtOnce == 1; }
+};
+
 BatchConversion::BatchConversion(InputList &list, OutputMode &output, ProgressDisplay &bar, BusyPointer &pointer,
-                                 Prompts &prompts, ConversionRuntime &runtime, QString programFolder,
-                                 QString handlerTag, ProcessRunner *runner)
-    : m_list(list)
+                                 Prompts &prompts, ConversionRuntime &runtime, SettingsStore &settings,
+                                 QString programFolder, QString handlerTag, QObject *parent)
+    : QObject(parent)
+    , m_list(list)
     , m_output(output)
     , m_bar(bar)
     , m_pointer(pointer)
     , m_prompts(prompts)
     , m_runtime(runtime)
+    , m_settings(settings)
     , m_programFolder(std::move(programFolder))
     , m_handlerTag(std::move(handlerTag))
-    , m_ownRunner(runner ? nullptr : std::make_unique<PollingProcessRunner>())
-    , m_runner(runner ? *runner : *m_ownRunner)
 {
 }
 
-BatchConversion::~BatchConversion() = default;
+BatchConversion::~BatchConversion()
+{
+    // Converters never outlive the run that started them.
+    if (m_run) {
+        for (BookConversion *book : std::as_const(m_run->active))
+            book->stop();
+    }
+}
 
 QString BatchConversion::firstConverter() const
 {
@@ -65,129 +92,249 @@ QString BatchConversion::secondConverter() const
 
 void BatchConversion::start()
 {
-    StepTrap trap(m_prompts, ErrorReport::handlerLocation(m_handlerTag));
-    if (trap.test(100, [this] { return m_runInProgress; }))
+    auto trap = std::make_unique<StepTrap>(m_prompts, ErrorReport::handlerLocation(m_handlerTag));
+    if (trap->test(100, [this] { return m_runInProgress; }))
         return;
-    trap.step(102, [this] { m_runInProgress = true; });
+    trap->step(102, [this] { m_runInProgress = true; });
+    m_run = std::make_unique<Run>();
+    m_run->trap = std::move(trap);
+    StepTrap &steps = *m_run->trap;
 
-    if (!trap.test(104, [this] { return m_list.count() > 0; })) {
-        trap.step(192, [this] { showMessage(QStringLiteral("No files added.")); });
-    } else if (!trap.test(106, [this] {
-                   return isFolder(m_output.folderText())
-                       || m_output.destination() == OutputMode::Destination::BesideBook;
+    if (!steps.test(104, [this] { return m_list.count() > 0; })) {
+        steps.step(192, [this] { showMessage(QStringLiteral("No files added.")); });
+    } else if (!steps.test(106, [this] {
+                   return isFolder(m_output.folderText()) || m_output.destination() == OutputMode::Destination::BesideBook;
                })) {
-        trap.step(190, [this] { showMessage(QStringLiteral("Folder does not exist. Please select another folder.")); });
+        steps.step(190, [this] { showMessage(QStringLiteral("Folder does not exist. Please select another folder.")); });
     } else {
-        convertAll(trap);
-    }
-
-    trap.step(194, [this] { m_runInProgress = false; });
-}
-
-void BatchConversion::convertAll(StepTrap &trap)
-{
-    trap.step(108, [] { Platform::yieldToEventLoop(); });
-    trap.step(110, [this] { m_pointer.setBusy(true); });
-    trap.step(112, [this] { m_bar.setText(QStringLiteral("Processing.. please wait patiently..")); });
-    m_runtime.provision(trap);
-
-    int n = 0;
-    trap.step(134, [&] { n = m_list.count(); });
-    ConversionSummary summary;
-    for (int i = 1; i <= n; ++i)
-        convertEntry(trap, i, summary);
-
-    m_runtime.remove(trap);
-    trap.step(182, [this] { m_pointer.setBusy(false); });
-    trap.step(184, [this] { m_bar.setValue(0); });
-    trap.step(186, [this] { m_bar.setText(QStringLiteral("Progress Bar")); });
-    trap.step(188, [&] { showMessage(summary.message()); });
-}
-
-void BatchConversion::convertEntry(StepTrap &trap, int i, ConversionSummary &summary)
-{
-    summary.addEntry();
-    QString source;
-    EntryPaths paths;
-    QString program;
-    QStringList arguments;
-    std::optional<ProcessOutcome> first;
-    std::optional<ProcessOutcome> second;
-
-    trap.step(136, [] { Platform::yieldToEventLoop(); });
-    trap.step(138, [this] { m_pointer.setBusy(true); });
-    trap.step(140, [&] {
-        // Entries can be added during a run, so the share uses the count of this moment.
-        const int count = m_list.count();
-        if (count <= 0)
-            throw Failure(11, QStringLiteral("Division by zero"));
-        m_bar.setValue(int(roundHalfEven(double(i) / count * 100.0)));
-    });
-    trap.step(142, [&] { source = m_list.itemText(i); });
-    trap.step(144, [&] { m_bar.setText(QStringLiteral("Processing: ") + fileNameOf(source)); });
-    trap.step(146, [] { Platform::yieldToEventLoop(); });
-
-    // Neither option selected can only come from stored settings; step 106 has then
-    // made sure that the folder text names a folder, so it is used.
-    using Destination = OutputMode::Destination;
-    const bool besideSource = !trap.test(148, [this] { return m_output.destination() == Destination::Folder; })
-        && trap.test(154, [this] { return m_output.destination() == Destination::BesideBook; });
-    const int pdfStep = besideSource ? 156 : 150;
-    const int djvuStep = besideSource ? 158 : 152;
-    auto naming = [&] {
-        return besideSource ? OutputNaming::besideSource(source)
-                            : OutputNaming::inFolder(m_output.folderText(), source);
-    };
-    trap.step(pdfStep, [&] { paths.pdf = OutputNaming::unusedIntermediate(naming().pdf); });
-    trap.step(djvuStep, [&] { paths.djvu = naming().djvu; });
-
-    const QString label = source.isEmpty() ? QStringLiteral("entry ") + QString::number(i) : fileNameOf(source);
-    // A runtime that was refused has been reported once; every entry names the cause.
-    const QString unavailable = m_runtime.unavailableReason();
-    if (!unavailable.isEmpty()) {
-        summary.addFailure(label, unavailable);
+        emit runStarted();
+        beginRun();
         return;
     }
+    steps.step(194, [this] { m_runInProgress = false; });
+    m_run.reset();
+}
 
-    trap.step(160, [&] { program = firstConverter(); });
-    trap.step(162, [&] { arguments = QStringList{source, paths.pdf}; });
-    trap.step(164, [&] {
-        first = m_runner.run(converterRequest(program, arguments));
+void BatchConversion::beginRun()
+{
+    Run &run = *m_run;
+    StepTrap &steps = *run.trap;
+    // Everything relative is taken from where the program stands now, once.
+    const QString startFolder = QDir::currentPath();
+    // Where results go is settled once: the controls are locked during the run.
+    run.besideBook = m_output.destination() == OutputMode::Destination::BesideBook;
+    if (!run.besideBook)
+        run.outputFolder = QDir::cleanPath(QDir(startFolder).absoluteFilePath(m_output.folderText()));
+    run.booksAtOnce = BooksAtOnce::forRun(BooksAtOnce::fromSetting(m_settings.readSetting(QStringLiteral("BooksAtOnce"), QStringLiteral("0"))));
+    run.setup.skipExisting = m_settings.readSetting(QStringLiteral("WhenDjvuExists"), QStringLiteral("Replace"))
+                                 .compare(QStringLiteral("Skip"), Qt::CaseInsensitive) == 0;
+
+    steps.step(108, [] { Platform::yieldToEventLoop(); });
+    steps.step(110, [this] { m_pointer.setBusy(true); });
+    steps.step(112, [this] { m_bar.setText(QStringLiteral("Processing.. please wait patiently..")); });
+    m_runtime.provision(steps);
+
+    run.setup.firstConverter = firstConverter();
+    run.setup.secondConverter = secondConverter();
+    run.setup.workFolder = m_runtime.workFolder();
+    run.setup.secondStageOptions = [this] { return secondStageOptions(); };
+    if (run.booksAtOnce > 1)
+        run.secondConverterTakesJobs = SecondConverterOptions::supportsJobs(run.setup.secondConverter);
+    run.planner.emplace(m_runtime.runId(), m_runtime.privateFolder(), startFolder);
+
+    steps.step(134, [&] { run.bound = m_list.count(); });
+    for (int position = 1; position <= run.bound; ++position) {
+        const QString source = m_list.itemText(position);
+        run.weights.append(ConverterProgress::estimatedPages(run.planner->absolute(source)));
+        m_list.setItemStatus(m_list.itemKey(position), QStringLiteral("Waiting"), QString());
+    }
+    run.progress.start();
+    run.waitTimer.setInterval(WaitPollInterval);
+    connect(&run.waitTimer, &QTimer::timeout, this, [this] {
+        if (m_run && m_run->wait)
+            m_run->wait->poll();
     });
+    fillSlots();
+}
 
-    if (trap.test(166, [&] { return isResultFile(paths.pdf); })) {
-        trap.step(168, [&] { program = secondConverter(); });
-        trap.step(170, [&] { arguments = QStringList{QStringLiteral("-o"), paths.djvu, paths.pdf}; });
-        trap.step(174, [&] {
-            second = m_runner.run(converterRequest(program, arguments));
-        });
-        trap.step(176, [&] { removeFile(paths.pdf); });
-
-        if (!second)
-            summary.addFailure(label, QStringLiteral("an unexpected failure stopped pdf2djvu"));
-        else if (!second->started)
-            summary.addFailure(label, ConversionSummary::notStarted(program, *second));
-        else if (!isResultFile(paths.djvu))
-            summary.addFailure(label, ConversionSummary::noDjvu(*second));
-        else if (second->crashed || second->exitCode != 0)
-            summary.addFailure(label, ConversionSummary::djvuFailed(*second));
-    } else {
-        // The intermediate name was free before the first stage, so whatever is
-        // there now (an empty file) was left by the converter.
-        trap.step(176, [&] { removeFile(paths.pdf); });
-
-        if (!first)
-            summary.addFailure(label, QStringLiteral("an unexpected failure stopped ebook-convert"));
-        else if (!first->started)
-            summary.addFailure(label, ConversionSummary::notStarted(program, *first));
-        else
-            summary.addFailure(label, ConversionSummary::noPdf(*first));
+void BatchConversion::fillSlots()
+{
+    Run &run = *m_run;
+    while (!run.stopping && run.active.size() < run.booksAtOnce && run.next <= run.bound)
+        startEntry(run.next++);
+    if (run.active.isEmpty() && !run.finishing) {
+        run.finishing = true;
+        // From the event loop, so the book that ended last has left its signal.
+        QMetaObject::invokeMethod(this, &BatchConversion::finishRun, Qt::QueuedConnection);
     }
 }
 
-ProcessRequest BatchConversion::converterRequest(const QString &program, const QStringList &arguments) const
+void BatchConversion::startEntry(int position)
 {
-    return {program, arguments, &m_bar, m_bar.text(), m_bar.value(), m_list.count()};
+    Run &run = *m_run;
+    StepTrap &steps = *run.trap;
+    QString source;
+    quint64 key = 0;
+    BookPlan plan;
+
+    run.summary.addEntry();
+    steps.step(136, [] { Platform::yieldToEventLoop(); });
+    steps.step(138, [this] { m_pointer.setBusy(true); });
+    if (run.describedBar()) {
+        steps.step(140, [&] {
+            // Entries can be added during a run, so the share uses the count of this moment.
+            const int count = m_list.count();
+            if (count <= 0)
+                throw Failure(11, QStringLiteral("Division by zero"));
+            m_bar.setValue(int(roundHalfEven(double(position) / count * 100.0)));
+        });
+    }
+    steps.step(142, [&] {
+        source = m_list.itemText(position);
+        key = m_list.itemKey(position);
+    });
+    if (run.describedBar())
+        steps.step(144, [&] { m_bar.setText(QStringLiteral("Processing: ") + fileNameOf(source)); });
+    steps.step(146, [] { Platform::yieldToEventLoop(); });
+
+    steps.step(run.besideBook ? 156 : 150, [&] { plan = run.planner->plan(source, run.outputFolder); });
+    if (plan.source.isEmpty())
+        plan.refusal = QStringLiteral("an unexpected failure stopped its conversion");
+    // A runtime that was refused has been reported once; every entry names the cause.
+    if (const QString unavailable = m_runtime.unavailableReason(); !unavailable.isEmpty())
+        plan.refusal = unavailable;
+
+    auto *book = new BookConversion(plan, run.setup, steps, int(run.weights.value(position - 1, 1.0)), this);
+    run.active.append(book);
+    run.positions.insert(book, position);
+    run.keys.insert(book, key);
+    m_list.setItemConverting(key, true);
+    connect(book, &BookConversion::changed, this, [this, book] { bookChanged(book); });
+    connect(book, &BookConversion::finished, this, [this, book] { bookFinished(book); });
+    if (run.describedBar()) {
+        connect(book, &BookConversion::stageStarted, this, [this] {
+            m_run->wait = std::make_unique<WaitProgress>(&m_bar, m_bar.text(), m_bar.value(), m_list.count());
+            m_run->waitTimer.start();
+        });
+        connect(book, &BookConversion::stageEnded, this, [this] {
+            m_run->waitTimer.stop();
+            if (m_run->wait)
+                m_run->wait->finish();
+            m_run->wait.reset();
+        });
+    }
+    book->start();
+}
+
+void BatchConversion::bookChanged(BookConversion *book)
+{
+    Run &run = *m_run;
+    const int position = run.positions.value(book);
+    if (position >= 1 && position <= run.weights.size())
+        run.weights[position - 1] = book->weight();
+    QString details = book->reason();
+    if (details.isEmpty())
+        details = book->warning();
+    m_list.setItemStatus(run.keys.value(book), book->statusText(), details);
+    if (!run.describedBar())
+        showBatchProgress();
+}
+
+void BatchConversion::bookFinished(BookConversion *book)
+{
+    Run &run = *m_run;
+    const QString name = fileNameOf(book->plan().source);
+    switch (book->state()) {
+    case BookConversion::State::Done:
+        run.summary.addConverted();
+        if (!book->warning().isEmpty())
+            run.summary.addWarning(name, book->warning());
+        break;
+    case BookConversion::State::Skipped:
+        run.summary.addSkipped();
+        break;
+    case BookConversion::State::Failed:
+        run.summary.addFailure(name.isEmpty() ? QStringLiteral("entry ") + QString::number(run.positions.value(book)) : name,
+                               book->reason());
+        break;
+    default:
+        break;
+    }
+    m_list.setItemConverting(run.keys.value(book), false);
+    run.active.removeOne(book);
+    book->deleteLater();
+    fillSlots();
+    if (!run.describedBar())
+        showBatchProgress();
+}
+
+void BatchConversion::showBatchProgress()
+{
+    Run &run = *m_run;
+    double total = 0.0;
+    for (double weight : std::as_const(run.weights))
+        total += weight;
+    double done = 0.0;
+    for (int position = 1; position < run.next; ++position)
+        done += run.weights.value(position - 1);
+    QStringList running;
+    for (BookConversion *book : std::as_const(run.active)) {
+        // Started books count with what they have done, not their whole weight.
+        done -= run.weights.value(run.positions.value(book) - 1) - book->workDone();
+        running.append(fileNameOf(book->plan().source));
+    }
+    if (running.isEmpty())
+        return;
+    m_bar.setValue(BatchProgress::value(done, total));
+    m_bar.setText(run.progress.text(running, done, total));
+}
+
+void BatchConversion::stop(EndMessage message)
+{
+    if (!m_run)
+        return;
+    Run &run = *m_run;
+    if (message == EndMessage::Suppressed)
+        run.endMessageShown = false;
+    if (run.stopping || run.finishing)
+        return;
+    run.stopping = true;
+    run.summary.setStopped(true);
+    for (int position = run.next; position <= run.bound; ++position)
+        m_list.setItemStatus(m_list.itemKey(position), QStringLiteral("Stopped"), QString());
+    // Each book ends through its finished signal; the last one ends the run.
+    const QList<BookConversion *> books = run.active;
+    for (BookConversion *book : books)
+        book->stop();
+    fillSlots();
+}
+
+void BatchConversion::finishRun()
+{
+    if (!m_run)
+        return;
+    StepTrap &steps = *m_run->trap;
+    m_run->waitTimer.stop();
+    m_runtime.remove(steps);
+    steps.step(182, [this] { m_pointer.setBusy(false); });
+    steps.step(184, [this] { m_bar.setValue(0); });
+    steps.step(186, [this] { m_bar.setText(QStringLiteral("Progress Bar")); });
+    if (m_run->endMessageShown)
+        steps.step(188, [this] { showMessage(m_run->summary.message()); });
+    steps.step(194, [this] { m_runInProgress = false; });
+    m_run.reset();
+    emit runFinished();
+}
+
+QStringList BatchConversion::secondStageOptions() const
+{
+    // When fewer books remain than cores, the spare cores go to pdf2djvu.
+    const Run &run = *m_run;
+    const int waiting = run.bound - run.next + 1;
+    const int spare = BooksAtOnce::cores() - int(run.active.size()) + 1;
+    if (waiting > 0 || spare < 2 || !run.secondConverterTakesJobs)
+        return {};
+    return {QStringLiteral("-j"), QString::number(spare)};
 }
 
 void BatchConversion::showMessage(const QString &text)

@@ -1,34 +1,51 @@
 #pragma once
 
-#include "ProcessRunner.h"
+#include "BatchProgress.h"
+#include "BookConversion.h"
+#include "ConversionSummary.h"
 
-#include <QString>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class BusyPointer;
 class ConversionRuntime;
-class ConversionSummary;
 class InputList;
 class OutputMode;
 class ProgressDisplay;
 class Prompts;
+class SettingsStore;
 class StepTrap;
+class WaitProgress;
 
-// The Start Converting command: checks that there is work and a destination,
-// makes the runtime ready, turns every list entry into a DjVu file through the two
-// converters, takes the runtime away and says how it went.
-class BatchConversion
+// The Start Converting command: checks that there is work and a destination, makes
+// the runtime ready, converts the list's entries (up to "BooksAtOnce" side by side,
+// each in list order as a slot frees), takes the runtime away and says how it went.
+// Converters are driven by their signals: start() returns at once and the window
+// stays usable; stop() ends a run cleanly.
+class BatchConversion : public QObject
 {
-public:
-    // handlerTag names the command in error reports. Without a runner, the real one is used.
-    BatchConversion(InputList &list, OutputMode &output, ProgressDisplay &bar, BusyPointer &pointer,
-                    Prompts &prompts, ConversionRuntime &runtime, QString programFolder, QString handlerTag,
-                    ProcessRunner *runner = nullptr);
-    ~BatchConversion();
+    Q_OBJECT
 
-    // The whole Start Converting command; does nothing while a run is under way.
+public:
+    // handlerTag names the command in error reports.
+    BatchConversion(InputList &list, OutputMode &output, ProgressDisplay &bar, BusyPointer &pointer, Prompts &prompts,
+                    ConversionRuntime &runtime, SettingsStore &settings, QString programFolder, QString handlerTag,
+                    QObject *parent = nullptr);
+    ~BatchConversion() override;
+
+    enum class EndMessage { Shown, Suppressed };
+
+    // Starts a run; does nothing while one is under way.
     void start();
+    // Stops every converter (process group, SIGTERM then SIGKILL), removes the
+    // unfinished books' files and the runtime, marks them "Stopped" and ends the run
+    // with "Stopped. K of N book(s) converted." (not shown when the program is
+    // closing). The end comes from the event loop, once the converters are gone.
+    void stop(EndMessage message = EndMessage::Shown);
     bool runInProgress() const { return m_runInProgress; }
 
     // RuntimeFolder + "/ebook-convert".
@@ -36,12 +53,22 @@ public:
     // program folder + "/pdf2djvu/pdf2djvu".
     QString secondConverter() const;
 
+signals:
+    void runStarted();
+    void runFinished();
+
 private:
-    void convertAll(StepTrap &trap);
-    void convertEntry(StepTrap &trap, int i, ConversionSummary &summary);
-    // A converter run that shows its wait on the bar, from the bar's text and value of now.
-    ProcessRequest converterRequest(const QString &program, const QStringList &arguments) const;
+    struct Run;
+
+    void beginRun();
+    void fillSlots();
+    void startEntry(int position);
+    void bookChanged(BookConversion *book);
+    void bookFinished(BookConversion *book);
+    void showBatchProgress();
+    void finishRun();
     void showMessage(const QString &text);
+    QStringList secondStageOptions() const;
 
     InputList &m_list;
     OutputMode &m_output;
@@ -49,9 +76,9 @@ private:
     BusyPointer &m_pointer;
     Prompts &m_prompts;
     ConversionRuntime &m_runtime;
+    SettingsStore &m_settings;
     QString m_programFolder;
     QString m_handlerTag;
-    std::unique_ptr<ProcessRunner> m_ownRunner;
-    ProcessRunner &m_runner;
     bool m_runInProgress = false;
+    std::unique_ptr<Run> m_run;
 };

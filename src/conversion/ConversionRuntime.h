@@ -20,4 +20,11 @@ public:
     // Why no converter can be started from the runtime in this run (reported once
     // already), or empty when the run should try.
     virtual QString unavailableReason() const { return QString(); }
+
+    // The run's own folder: the converters' current folder. Empty keeps the program's.
+    virtual QString workFolder() const { return QString(); }
+    // The id that names this run's in-progress files, and the folder whose run
+    // folders tell which runs are alive; empty when the runtime keeps none.
+    virtual QString runId() const { return QString(); }
+    virtual QString privateFolder() const { return QString(); }
 };

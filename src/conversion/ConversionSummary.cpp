@@ -1,6 +1,6 @@
 #include "ConversionSummary.h"
 
-#include "ProcessRunner.h"
+#include "ProcessOutcome.h"
 
 #include <QStringList>
 

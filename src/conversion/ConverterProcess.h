@@ -1,7 +1,7 @@
 #pragma once
 
 #include "OutputTail.h"
-#include "ProcessRunner.h"
+#include "ProcessOutcome.h"
 
 #include <QObject>
 #include <QProcess>

@@ -43,7 +43,7 @@ QString unusedIntermediate(const QString &pdfPath)
 {
     if (!isTaken(pdfPath))
         return pdfPath;
-    const QString name = FileNameOf(pdfPath);
+    const QString name = fileNameOf(pdfPath);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     const QString extension = dot > 0 ? name.mid(dot) : QString();
     const QString stem = pdfPath.chopped(extension.size());

@@ -4,6 +4,7 @@
 #include "FileUtilities.h"
 #include "Platform.h"
 #include "PrivateTempFolder.h"
+#include "RunFolder.h"
 #include "StepTrap.h"
 #include "cUnzip.h"
 
@@ -59,11 +60,47 @@ QString UnpackedRuntime::archivePath() const
 
 QString UnpackedRuntime::runtimeFolder() const
 {
-    return PrivateTempFolder::runtimeFolderPath();
+    return m_run ? m_run->path() + QStringLiteral("/calibre") : QString();
+}
+
+QString UnpackedRuntime::workFolder() const
+{
+    return m_run ? m_run->path() : QString();
+}
+
+QString UnpackedRuntime::runId() const
+{
+    return m_run ? m_run->id() : QString();
+}
+
+QString UnpackedRuntime::privateFolder() const
+{
+    return PrivateTempFolder::path();
+}
+
+QString UnpackedRuntime::runFolder()
+{
+    const QString privateFolder = PrivateTempFolder::ensure();
+    // Each run unpacks into a fresh folder of its own, so two copies of the program
+    // never share a runtime, and nothing half-written by a killed run is reused.
+    if (!m_run)
+        m_run = RunFolder::create(privateFolder);
+    return m_run->path();
+}
+
+QString UnpackedRuntime::archiveCopyPath()
+{
+    return runFolder() + QStringLiteral("/calibre.zip");
+}
+
+QString UnpackedRuntime::runtimeFolderPath()
+{
+    return runFolder() + QStringLiteral("/calibre");
 }
 
 void UnpackedRuntime::provision(StepTrap &trap)
 {
+    m_run.reset();
     m_archive.reset();
     m_unzip.reset();
     m_engineMessages.clear();
@@ -76,9 +113,11 @@ void UnpackedRuntime::provision(StepTrap &trap)
         trap.step(116, [this] { writeArchiveCopy(); });
     // Only the copy is needed from here on.
     m_archive.reset();
+    // The converters run in the run's own folder; the program's current folder
+    // stays where it was, so relative paths keep their meaning.
     trap.step(118, [this] {
-        if (!QDir::setCurrent(m_programFolder))
-            throw Failure(Failure::PathNotFound, QStringLiteral("Path not found: ") + m_programFolder);
+        if (!m_refused)
+            checked(&UnpackedRuntime::runFolder);
     });
     trap.step(120, [this] {
         m_unzip = std::make_unique<cUnzip>();
@@ -89,17 +128,17 @@ void UnpackedRuntime::provision(StepTrap &trap)
     });
     trap.step(122, [this] {
         if (!m_refused)
-            unzip().setZipFile(checked(&PrivateTempFolder::archiveCopyPath));
+            unzip().setZipFile(checked(&UnpackedRuntime::archiveCopyPath));
     });
     trap.step(124, [this] { unzip().setUseFolderNames(true); });
     trap.step(126, [this] {
         if (!m_refused)
-            unzip().setUnzipFolder(checked(&PrivateTempFolder::runtimeFolderPath));
+            unzip().setUnzipFolder(checked(&UnpackedRuntime::runtimeFolderPath));
     });
     trap.step(128, [this] { unpack(); });
     trap.step(130, [this] {
         if (!m_refused)
-            removeFile(checked(&PrivateTempFolder::archiveCopyPath));
+            removeFile(checked(&UnpackedRuntime::archiveCopyPath));
     });
     trap.step(132, [this] { m_unzip.reset(); });
 }
@@ -107,9 +146,10 @@ void UnpackedRuntime::provision(StepTrap &trap)
 void UnpackedRuntime::remove(StepTrap &trap)
 {
     trap.step(180, [this] {
-        // Nothing was unpacked into a folder that was refused, and it stays untouched.
-        if (!m_refused)
-            deleteFolderTree(checked(&PrivateTempFolder::runtimeFolderPath));
+        // Only this run's own folder goes; a refused private folder stays untouched.
+        std::unique_ptr<RunFolder> run = std::move(m_run);
+        if (run && !m_refused)
+            run->remove();
     });
 }
 
@@ -133,7 +173,7 @@ void UnpackedRuntime::openArchive()
 
 bool UnpackedRuntime::copyIsMissing()
 {
-    if (pathExists(checked(&PrivateTempFolder::archiveCopyPath))) {
+    if (pathExists(checked(&UnpackedRuntime::archiveCopyPath))) {
         // A copy left by a run that ended early is taken as it is.
         m_haveCopy = true;
         return false;
@@ -147,7 +187,7 @@ void UnpackedRuntime::writeArchiveCopy()
     if (m_refused || !m_archive)
         return;
     Platform::yieldToEventLoop();
-    const QString path = checked(&PrivateTempFolder::archiveCopyPath);
+    const QString path = checked(&UnpackedRuntime::archiveCopyPath);
     if (pathExists(path)) {
         m_haveCopy = true;
         return;
@@ -188,7 +228,7 @@ void UnpackedRuntime::unpack()
         return;
     cUnzip &object = unzip();
     // Checked once more right before the engine writes below it.
-    checked(&PrivateTempFolder::ensure);
+    checked(&UnpackedRuntime::runFolder);
     if (object.Unzip())
         return;
     QString description = QStringLiteral("The converter runtime could not be unpacked from ") + quoted(object.ZipFile())
@@ -205,10 +245,10 @@ cUnzip &UnpackedRuntime::unzip() const
     return *m_unzip;
 }
 
-QString UnpackedRuntime::checked(QString (*lookup)())
+QString UnpackedRuntime::checked(QString (UnpackedRuntime::*lookup)())
 {
     try {
-        return lookup();
+        return (this->*lookup)();
     } catch (const Failure &failure) {
         if (!m_refused)
             m_refusal = failure.description();

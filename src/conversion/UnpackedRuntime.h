@@ -7,11 +7,13 @@
 #include <memory>
 
 class QFile;
+class RunFolder;
 class cUnzip;
 
 // The first converter with its runtime, unpacked at the start of every run from
-// the archive beside the program into the user's private temporary folder, and
-// removed again at the end of the run. Nothing of it lasts between runs.
+// the archive beside the program into a fresh, locked folder of the run's own
+// inside the user's private temporary folder, and removed again at the end of the
+// run. Nothing of it lasts between runs; what a killed run left is cleared by the next.
 class UnpackedRuntime : public ConversionRuntime
 {
 public:
@@ -19,15 +21,17 @@ public:
     explicit UnpackedRuntime(QString programFolder = QString());
     ~UnpackedRuntime() override;
 
-    // "calibre" in the private temporary folder; a Failure when that folder is
-    // not safe to use, so no converter is ever started from it.
+    // "calibre" in the run's folder; empty before provisioning.
     QString runtimeFolder() const override;
-    // Steps 114 to 132: open the archive, copy it into the private folder unless a
-    // copy is there, make the program's folder the current one, unpack the copy
-    // into RuntimeFolder with a new unzip object, delete the copy, release the object.
+    // Steps 114 to 132: open the archive, make the run's folder and copy the archive
+    // into it, unpack the copy into RuntimeFolder with a new unzip object, delete
+    // the copy, release the object.
     void provision(StepTrap &trap) override;
-    // Step 180: deletes RuntimeFolder with everything in it.
+    // Step 180: deletes the run's folder with everything in it.
     void remove(StepTrap &trap) override;
+    QString workFolder() const override;
+    QString runId() const override;
+    QString privateFolder() const override;
     // Set once the private folder was refused in this run.
     QString unavailableReason() const override;
 
@@ -43,11 +47,15 @@ private:
     cUnzip &unzip() const;
     // The path from a private folder lookup; a refusal is remembered for the rest
     // of the run, so later steps leave the folder alone instead of reporting it again.
-    QString checked(QString (*lookup)());
+    QString checked(QString (UnpackedRuntime::*lookup)());
+    QString runFolder();
+    QString archiveCopyPath();
+    QString runtimeFolderPath();
 
     QString m_programFolder;
     std::unique_ptr<QFile> m_archive;
     std::unique_ptr<cUnzip> m_unzip;
+    std::unique_ptr<RunFolder> m_run;
     QStringList m_engineMessages;
     bool m_haveCopy = false;
     bool m_refused = false;

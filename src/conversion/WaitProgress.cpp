@@ -1,6 +1,5 @@
 #include "WaitProgress.h"
 
-#include "Platform.h"
 #include "ProgressDisplay.h"
 #include "Rounding.h"
 
@@ -31,11 +30,9 @@ void WaitProgress::poll()
 {
     if (!m_bar)
         return;
-    Platform::yieldToEventLoop();
     ++m_pollCount;
     if (m_pollCount >= FirstCountedPoll) {
-        Platform::yieldToEventLoop();
-        const int count = m_pollCount - FirstCountedPoll;
+            const int count = m_pollCount - FirstCountedPoll;
         QString text = m_baseText;
         if (!text.isEmpty())
             text += QStringLiteral(", ");
@@ -44,9 +41,7 @@ void WaitProgress::poll()
             if (const auto value = valueAtStep(count / PollsPerValueStep, m_startValue, m_batchSize))
                 m_bar->setValue(*value);
         }
-        Platform::yieldToEventLoop();
-    }
-    Platform::yieldToEventLoop();
+        }
 }
 
 void WaitProgress::finish()

@@ -13,8 +13,8 @@ class WaitProgress
 public:
     WaitProgress(ProgressDisplay *bar, QString baseText, int startValue, int batchSize);
 
-    // The bar work of one poll, with its own yields to the event loop. Nothing
-    // happens without a bar.
+    // The bar work of one poll (a timer calls it every 100 ms while a converter
+    // runs). Nothing happens without a bar.
     void poll();
     // Puts the base text back ("Progress Bar" when it is empty); the value stays.
     void finish();

@@ -1,13 +1,22 @@
 #include "InputListView.h"
 
+#include "ApplicationTitle.h"
 #include "BusyPointer.h"
 #include "Failure.h"
 #include "ListDropHandler.h"
+#include "Prompts.h"
 
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+
+namespace {
+
+constexpr int KeyRole = Qt::UserRole;
+constexpr int ConvertingRole = Qt::UserRole + 1;
+
+} // namespace
 
 InputListView::InputListView(QWidget *parent)
     : QTreeWidget(parent)
@@ -23,11 +32,13 @@ InputListView::InputListView(QWidget *parent)
     setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
     setToolTip(hintText());
 
-    setColumnCount(1);
-    setHeaderLabels({QStringLiteral("EPUB File(s)")});
+    setColumnCount(2);
+    setHeaderLabels({QStringLiteral("EPUB File(s)"), QStringLiteral("Status")});
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(0, QHeaderView::Interactive);
     header()->resizeSection(0, ColumnWidth);
+    header()->setSectionResizeMode(1, QHeaderView::Interactive);
+    header()->resizeSection(1, StatusColumnWidth);
 
     // Items never leave the list by dragging; the list only takes file drops.
     setDragEnabled(false);
@@ -50,6 +61,7 @@ void InputListView::setBusyPointer(BusyPointer *busy)
 
 void InputListView::setPrompts(Prompts *prompts, const QString &dropHandlerTag)
 {
+    m_prompts = prompts;
     m_dropHandler = prompts ? std::make_unique<ListDropHandler>(*this, *prompts, dropHandlerTag) : nullptr;
 }
 
@@ -74,6 +86,7 @@ void InputListView::append(const QString &text)
 {
     auto *item = new QTreeWidgetItem;
     item->setText(0, text);
+    item->setData(0, KeyRole, ++m_lastKey);
     addTopLevelItem(item);
 }
 
@@ -98,6 +111,50 @@ void InputListView::clear()
     QTreeWidget::clear();
 }
 
+quint64 InputListView::itemKey(int i) const
+{
+    if (i < 1 || i > count())
+        return 0;
+    return topLevelItem(i - 1)->data(0, KeyRole).toULongLong();
+}
+
+QTreeWidgetItem *InputListView::itemWithKey(quint64 key) const
+{
+    if (key == 0)
+        return nullptr;
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        if (topLevelItem(i)->data(0, KeyRole).toULongLong() == key)
+            return topLevelItem(i);
+    }
+    return nullptr;
+}
+
+void InputListView::setItemStatus(quint64 key, const QString &status, const QString &details)
+{
+    QTreeWidgetItem *item = itemWithKey(key);
+    if (!item)
+        return;
+    item->setText(1, status);
+    item->setToolTip(1, details.isEmpty() ? status : details);
+}
+
+void InputListView::setItemConverting(quint64 key, bool converting)
+{
+    if (QTreeWidgetItem *item = itemWithKey(key))
+        item->setData(0, ConvertingRole, converting);
+}
+
+void InputListView::setConversionRunning(bool running)
+{
+    m_conversionRunning = running;
+    m_toldConvertingRow = false;
+}
+
+QString InputListView::convertingRowMessage()
+{
+    return QStringLiteral("This book is being converted and cannot be removed until its conversion ends.");
+}
+
 bool InputListView::isBusy() const
 {
     return m_busy && m_busy->isBusy();
@@ -105,8 +162,25 @@ bool InputListView::isBusy() const
 
 void InputListView::removeUnlessBusy()
 {
-    if (!isBusy() && count() > 0)
+    if (count() == 0)
+        return;
+    if (!m_conversionRunning) {
+        if (!isBusy())
+            removeSelected();
+        return;
+    }
+    const QList<QTreeWidgetItem *> selected = selectedItems();
+    if (selected.isEmpty())
+        return;
+    if (!selected.first()->data(0, ConvertingRole).toBool()) {
         removeSelected();
+        return;
+    }
+    // Said once a run, so that repeated presses do not pile up boxes.
+    if (!m_toldConvertingRow && m_prompts) {
+        m_toldConvertingRow = true;
+        m_prompts->showMessage(applicationTitle(), convertingRowMessage(), Prompts::Icon::None);
+    }
 }
 
 void InputListView::mousePressEvent(QMouseEvent *event)

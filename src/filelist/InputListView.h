@@ -11,9 +11,10 @@ class BusyPointer;
 class ListDropHandler;
 class Prompts;
 
-// The window's list of input files, one column "EPUB File(s)".
-// Double-click and Delete remove the selected item, a press-and-move reorders,
-// and files and folders dropped from a file manager are added.
+// The window's list of input files: the column "EPUB File(s)" and, beside it, each
+// book's "Status" during and after a run. Double-click and Delete remove the
+// selected item, a press-and-move reorders, and files and folders dropped from a
+// file manager are added.
 class InputListView : public QTreeWidget, public InputList
 {
     Q_OBJECT
@@ -21,6 +22,7 @@ class InputListView : public QTreeWidget, public InputList
 public:
     // The column keeps this width; the user widens it by dragging the divider.
     static constexpr int ColumnWidth = 487; // 7300 twips at 96 dots per inch
+    static constexpr int StatusColumnWidth = 190;
 
     explicit InputListView(QWidget *parent = nullptr);
     ~InputListView() override;
@@ -42,6 +44,14 @@ public:
     bool contains(const QString &text) const override;
     void removeSelected() override;
     void clear() override;
+    quint64 itemKey(int i) const override;
+    void setItemStatus(quint64 key, const QString &status, const QString &details) override;
+    void setItemConverting(quint64 key, bool converting) override;
+
+    // While a conversion run is under way its busy pointer does not stop removal:
+    // rows still waiting may go, only rows being converted stay.
+    void setConversionRunning(bool running);
+    static QString convertingRowMessage();
 
     bool isDragActive() const { return m_reorder.isDragActive(); }
     int dragItem() const { return m_reorder.dragItem(); }
@@ -59,8 +69,13 @@ protected:
 private:
     bool isBusy() const;
     void removeUnlessBusy();
+    QTreeWidgetItem *itemWithKey(quint64 key) const;
 
     BusyPointer *m_busy = nullptr;
+    Prompts *m_prompts = nullptr;
+    quint64 m_lastKey = 0;
+    bool m_conversionRunning = false;
+    bool m_toldConvertingRow = false;
     std::unique_ptr<ListDropHandler> m_dropHandler;
     ListReorderDrag m_reorder;
 };

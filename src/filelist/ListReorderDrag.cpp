@@ -35,12 +35,13 @@ bool ListReorderDrag::pointerMove(const QPoint &pos)
     QTreeWidgetItem *dragged = m_dragItem.isValid() ? m_list.itemFromIndex(m_dragItem) : nullptr;
     if (!under || !dragged)
         return true;
-    const QString draggedText = dragged->text(0);
-    if (draggedText == under->text(0))
+    if (dragged == under || dragged->text(0) == under->text(0))
         return true;
 
-    dragged->setText(0, under->text(0));
-    under->setText(0, draggedText);
+    // The whole row moves: its path, its status and the key a run follows it by.
+    const QTreeWidgetItem draggedRow(*dragged);
+    *dragged = *under;
+    *under = draggedRow;
     m_list.setCurrentItem(under);
     m_dragItem = m_list.indexFromItem(under);
     scrollNearEdges(pos.y(), m_list.indexOfTopLevelItem(under));
