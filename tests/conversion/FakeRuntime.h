@@ -2,14 +2,19 @@
 
 #include "ConversionRuntime.h"
 #include "Failure.h"
+#include "PrivateTempFolder.h"
+#include "RunFolder.h"
 #include "StepTrap.h"
+
+#include <memory>
 
 #include <QStringList>
 
 #include <functional>
 
 // A runtime whose folder is given, and which notes when it is made ready and
-// taken away; a step can be told to fail.
+// taken away; a step can be told to fail. Each run gets its own locked folder in
+// the private temporary folder, as with the real runtime.
 class FakeRuntime : public ConversionRuntime
 {
 public:
@@ -20,13 +25,20 @@ public:
     {
         for (int step = 114; step <= 132; step += 2)
             trap.step(step, [&] { act(step); });
+        m_run = RunFolder::create(PrivateTempFolder::ensure());
         log.append(QStringLiteral("provision"));
     }
     void remove(StepTrap &trap) override
     {
         trap.step(180, [&] { act(180); });
+        if (m_run)
+            m_run->remove();
+        m_run.reset();
         log.append(QStringLiteral("remove"));
     }
+    QString workFolder() const override { return m_run ? m_run->path() : QString(); }
+    QString runId() const override { return m_run ? m_run->id() : QString(); }
+    QString privateFolder() const override { return PrivateTempFolder::path(); }
 
     int failingStep = 0;
     QStringList log;
@@ -45,4 +57,5 @@ private:
     }
 
     QString m_folder;
+    std::unique_ptr<RunFolder> m_run;
 };

@@ -9,10 +9,19 @@ PreinstalledRuntime::PreinstalledRuntime(QString runtimeFolder)
 
 void PreinstalledRuntime::provision(StepTrap &)
 {
+    m_run = RunFolder::create(PrivateTempFolder::ensure());
 }
 
 void PreinstalledRuntime::remove(StepTrap &)
 {
+    if (m_run)
+        m_run->remove();
+    m_run.reset();
+}
+
+QString PreinstalledRuntime::privateFolder() const
+{
+    return PrivateTempFolder::path();
 }
 
 QString PreinstalledRuntime::defaultRuntimeFolder()

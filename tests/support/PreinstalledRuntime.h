@@ -1,9 +1,13 @@
 #pragma once
 
 #include "ConversionRuntime.h"
+#include "RunFolder.h"
 
-// A runtime that is already in place: nothing to provision, nothing to remove. Tests and
-// benchmarks use it to run the commands against converters they put there themselves.
+#include <memory>
+
+// A runtime that is already in place: nothing to unpack, only the run's own folder
+// is made and removed. Tests and benchmarks use it to run the commands against
+// converters they put there themselves.
 class PreinstalledRuntime : public ConversionRuntime
 {
 public:
@@ -14,10 +18,14 @@ public:
     QString runtimeFolder() const override { return m_runtimeFolder; }
     void provision(StepTrap &trap) override;
     void remove(StepTrap &trap) override;
+    QString workFolder() const override { return m_run ? m_run->path() : QString(); }
+    QString runId() const override { return m_run ? m_run->id() : QString(); }
+    QString privateFolder() const override;
 
     // "calibre" in the private temporary folder (PrivateTempFolder::path()); the disk is not touched.
     static QString defaultRuntimeFolder();
 
 private:
     QString m_runtimeFolder;
+    std::unique_ptr<RunFolder> m_run;
 };
