@@ -17,9 +17,14 @@ public:
     };
 
     // Bodies for the usual behaviour: the first stage writes its second argument,
-    // the second stage the argument after "-o".
+    // the second stage the argument after "-o" (other options may come before it).
     static QString writesPdf() { return QStringLiteral("printf PDF > \"$2\""); }
-    static QString writesDjvu() { return QStringLiteral("printf DJVU > \"$2\""); }
+    static QString writesDjvu() { return afterOutputOption() + QStringLiteral("printf DJVU > \"$out\""); }
+    // Shell lines that set $out to the argument after "-o" and $pdf to the last one.
+    static QString afterOutputOption()
+    {
+        return QStringLiteral("out=; for a; do [ \"$prev\" = -o ] && out=$a; prev=$a; pdf=$a; done\n");
+    }
 
     // Writes an executable script at path (making its folder) and returns the path.
     static QString write(const QString &path, const QString &body, const QString &log);
