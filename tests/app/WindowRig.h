@@ -63,7 +63,8 @@ struct WindowRig {
     void placeWorkingConverters()
     {
         placeConverter(QStringLiteral("runtime/ebook-convert"), "printf PDF > \"$2\"");
-        placeConverter(QStringLiteral("program/pdf2djvu/pdf2djvu"), "printf DJVU > \"$2\"");
+        placeConverter(QStringLiteral("program/pdf2djvu/pdf2djvu"),
+                       "while [ $# -gt 0 ] && [ \"$1\" != -o ]; do shift; done; printf DJVU > \"$2\"");
     }
 
     TestTree tree;

@@ -1,4 +1,6 @@
 #include "ApplicationTitle.h"
+#include "BatchConversion.h"
+#include "EpubFixture.h"
 #include "ErrorReport.h"
 #include "MainWindow.h"
 #include "InputListView.h"
@@ -115,7 +117,8 @@ void TestMainWindow::layout_data()
     QTest::addColumn<QString>("container");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("ListView1") << "ListView1" << "Form1" << QRect(8, 8, 520, 169) << "EPUB File(s)";
+    // The list is wider than the design by its status column; everything else keeps its place.
+    QTest::newRow("ListView1") << "ListView1" << "Form1" << QRect(8, 8, 720, 169) << "EPUB File(s)";
     QTest::newRow("ProgressBar1") << "ProgressBar1" << "Form1" << QRect(8, 411, 520, 27) << "Progress Bar";
     QTest::newRow("PushButton1") << "PushButton1" << "Form1" << QRect(8, 183, 256, 27) << "Add EPUB File(s)";
     QTest::newRow("PushButton4") << "PushButton4" << "Form1" << QRect(272, 183, 256, 27)
@@ -131,6 +134,9 @@ void TestMainWindow::layout_data()
     QTest::newRow("PushButton9") << "PushButton9" << "Frame3" << QRect(400, 20, 40, 23) << "...";
     QTest::newRow("Option2") << "Option2" << "Frame1" << QRect(16, 94, 241, 17)
                              << "Save results in folder of original file";
+    QTest::newRow("Run options") << "FrameRunOptions" << "Form1" << QRect(536, 183, 192, 186) << "Run Options";
+    QTest::newRow("Books at once") << "BooksAtOnce" << "FrameRunOptions" << QRect(10, 44, 110, 24) << "";
+    QTest::newRow("When the DjVu exists") << "WhenDjvuExists" << "FrameRunOptions" << QRect(10, 100, 110, 24) << "";
 }
 
 void TestMainWindow::layout()
@@ -144,7 +150,7 @@ void TestMainWindow::layout()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-    QCOMPARE(form.size(), QSize(536, 446));
+    QCOMPARE(form.size(), QSize(736, 446));
     QCOMPARE(form.minimumSize(), form.maximumSize());
     auto *control = form.findChild<QWidget *>(name);
     QVERIFY(control);
@@ -186,7 +192,8 @@ void TestMainWindow::tabOrder()
                                QStringLiteral("PushButton4"), QStringLiteral("PushButton2"),
                                QStringLiteral("PushButton6"), QStringLiteral("PushButton7"),
                                QStringLiteral("Text1"), QStringLiteral("PushButton9"),
-                               QStringLiteral("Option1"), QStringLiteral("Option2")};
+                               QStringLiteral("Option1"), QStringLiteral("Option2"),
+                               QStringLiteral("BooksAtOnce"), QStringLiteral("WhenDjvuExists")};
     QStringList chain;
     QWidget *widget = rig.control<QWidget>("ListView1");
     do {
@@ -205,8 +212,9 @@ void TestMainWindow::listColumnAndHint()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     InputListView &list = form.list();
-    QCOMPARE(list.columnCount(), 1);
+    QCOMPARE(list.columnCount(), 2);
     QCOMPARE(list.headerItem()->text(0), QStringLiteral("EPUB File(s)"));
+    QCOMPARE(list.headerItem()->text(1), QStringLiteral("Status"));
     QCOMPARE(list.columnWidth(0), 487);
     QCOMPARE(list.toolTip(), QStringLiteral("Drag and drop files here. Double-click item to remove it. "
                                             "Move | line to right and out of window to reveal full names."));
@@ -678,12 +686,21 @@ void TestMainWindow::startConverting()
     MainWindow &form = rig.load();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    if (withBook)
-        form.list().append(rig.tree.writeFile(QStringLiteral("books/tale.epub"), "EPUB"));
+    if (withBook) {
+        rig.tree.makeFolder(QStringLiteral("books"));
+        const QString book = rig.tree.path(QStringLiteral("books/tale.epub"));
+        QVERIFY(EpubFixture::write(book, QStringLiteral("Tale"), {QStringLiteral("Once upon a time.")}));
+        form.list().append(book);
+    }
     auto *text = rig.control<QLineEdit>("Text1");
     text->setText(rig.tree.path(folder) + QLatin1Char('/'));
 
     QTest::mouseClick(rig.control<QPushButton>("PushButton2"), Qt::LeftButton);
+    // A run goes on in the event loop; the button says how to stop it meanwhile.
+    if (form.batchConversion().runInProgress())
+        QCOMPARE(rig.control<QPushButton>("PushButton2")->text(), QStringLiteral("Stop Converting"));
+    QTRY_VERIFY_WITH_TIMEOUT(!form.batchConversion().runInProgress(), 30000);
+    QCOMPARE(rig.control<QPushButton>("PushButton2")->text(), QStringLiteral("Start Converting"));
     QCOMPARE(rig.prompts.messages(), QStringList{message});
     QCOMPARE(rig.prompts.asked.first().title, applicationTitle());
     QCOMPARE(rig.prompts.asked.first().icon, Prompts::Icon::None);

@@ -81,7 +81,7 @@ void TestInputListView::fill(const QStringList &items)
 void TestInputListView::appearance()
 {
     QCOMPARE(m_view->objectName(), QStringLiteral("ListView1"));
-    QCOMPARE(m_view->columnCount(), 1);
+    QCOMPARE(m_view->columnCount(), 2);
     QCOMPARE(m_view->headerItem()->text(0), QStringLiteral("EPUB File(s)"));
     QCOMPARE(m_view->header()->sectionSize(0), 487);
     QCOMPARE(m_view->header()->sectionResizeMode(0), QHeaderView::Interactive);
