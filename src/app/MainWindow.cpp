@@ -27,6 +27,9 @@
 #include "WindowPointer.h"
 
 #include <QCloseEvent>
+
+#include <csignal>
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -80,7 +83,7 @@ MainWindow::MainWindow(Prompts &prompts, SettingsStore &settings, WindowEnvironm
         if (m_batch->runInProgress())
             startOrStop();
     });
-    m_termination = new TerminationSignal(this);
+    m_termination = new TerminationSignal({SIGTERM, SIGHUP}, this);
     connect(m_termination, &TerminationSignal::received, this, [this] { stopAndQuit(); });
 }
 

@@ -98,6 +98,7 @@ void BatchConversion::start()
     trap->step(102, [this] { m_runInProgress = true; });
     m_run = std::make_unique<Run>();
     m_run->trap = std::move(trap);
+    m_run->endMessageShown = m_endMessageShown;
     StepTrap &steps = *m_run->trap;
 
     if (!steps.test(104, [this] { return m_list.count() > 0; })) {
@@ -236,6 +237,7 @@ void BatchConversion::bookChanged(BookConversion *book)
     if (details.isEmpty())
         details = book->warning();
     m_list.setItemStatus(run.keys.value(book), book->statusText(), details);
+    emit bookChanged(*book);
     if (!run.describedBar())
         showBatchProgress();
 }
@@ -261,6 +263,7 @@ void BatchConversion::bookFinished(BookConversion *book)
         break;
     }
     m_list.setItemConverting(run.keys.value(book), false);
+    emit bookEnded(*book);
     run.active.removeOne(book);
     book->deleteLater();
     fillSlots();
@@ -330,11 +333,12 @@ QStringList BatchConversion::secondStageOptions() const
 {
     // When fewer books remain than cores, the spare cores go to pdf2djvu.
     const Run &run = *m_run;
+    QStringList options = m_extraSecondStageOptions;
     const int waiting = run.bound - run.next + 1;
     const int spare = BooksAtOnce::cores() - int(run.active.size()) + 1;
-    if (waiting > 0 || spare < 2 || !run.secondConverterTakesJobs)
-        return {};
-    return {QStringLiteral("-j"), QString::number(spare)};
+    if (waiting <= 0 && spare >= 2 && run.secondConverterTakesJobs)
+        options += QStringList{QStringLiteral("-j"), QString::number(spare)};
+    return options;
 }
 
 void BatchConversion::showMessage(const QString &text)

@@ -53,9 +53,17 @@ public:
     // program folder + "/pdf2djvu/pdf2djvu".
     QString secondConverter() const;
 
+    // Options added to every pdf2djvu call of the next runs (the command line's --dpi).
+    void setSecondStageOptions(QStringList options) { m_extraSecondStageOptions = std::move(options); }
+    // The messages that a window shows as boxes; the command line writes its own.
+    void setEndMessageShown(bool shown) { m_endMessageShown = shown; }
+
 signals:
     void runStarted();
     void runFinished();
+    // A book of the run changed its stage or progress, or ended.
+    void bookChanged(const BookConversion &book);
+    void bookEnded(const BookConversion &book);
 
 private:
     struct Run;
@@ -80,5 +88,7 @@ private:
     QString m_programFolder;
     QString m_handlerTag;
     bool m_runInProgress = false;
+    bool m_endMessageShown = true;
+    QStringList m_extraSecondStageOptions;
     std::unique_ptr<Run> m_run;
 };

@@ -43,7 +43,7 @@ BookPlan BookPlanner::plan(const QString &source, const QString &outputFolder)
 
     // What a killed run left in this folder goes before this run adds its own.
     const QString folder = folderOf(plan.djvu);
-    if (!m_clearedFolders.contains(folder)) {
+    if (m_clearsAbandoned && !m_clearedFolders.contains(folder)) {
         m_clearedFolders.insert(folder);
         InProgressName::removeAbandoned(folder, m_privateFolder);
     }

@@ -35,10 +35,14 @@ public:
 
     QString absolute(const QString &path) const;
 
+    // Off for a dry run: then planning changes nothing on disk.
+    void setClearsAbandonedFiles(bool clears) { m_clearsAbandoned = clears; }
+
 private:
     QString m_runId;
     QString m_privateFolder;
     QString m_startFolder;
     OutputClaims m_claims;
     QSet<QString> m_clearedFolders;
+    bool m_clearsAbandoned = true;
 };

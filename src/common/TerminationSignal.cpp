@@ -20,8 +20,9 @@ void onSignal(int number)
 
 } // namespace
 
-TerminationSignal::TerminationSignal(QObject *parent)
+TerminationSignal::TerminationSignal(QList<int> signalNumbers, QObject *parent)
     : QObject(parent)
+    , m_signals(std::move(signalNumbers))
 {
     if (g_pair[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_pair) != 0)
         return;
@@ -31,14 +32,14 @@ TerminationSignal::TerminationSignal(QObject *parent)
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGHUP, &action, nullptr);
+    for (int number : std::as_const(m_signals))
+        ::sigaction(number, &action, nullptr);
 }
 
 TerminationSignal::~TerminationSignal()
 {
-    ::signal(SIGTERM, SIG_DFL);
-    ::signal(SIGHUP, SIG_DFL);
+    for (int number : std::as_const(m_signals))
+        ::signal(number, SIG_DFL);
 }
 
 void TerminationSignal::readSignal()
