@@ -4,6 +4,7 @@
 #include "FileUtilities.h"
 #include "Platform.h"
 #include "PrivateTempFolder.h"
+#include "RuntimeArchiveVersion.h"
 #include "StepTrap.h"
 #include "cUnzip.h"
 
@@ -133,6 +134,7 @@ void UnpackedRuntime::openArchive()
                                   + QStringLiteral(" cannot be read: ") + archive->errorString()
                                   + QStringLiteral(". Reinstall the program to restore it."));
     }
+    RuntimeArchiveVersion::requireInstalledToolkit(archivePath());
     m_archive = std::move(archive);
 }
 
