@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Checks the Debian package the way a user's machine gets it: lintian finds
+# nothing, apt-get installs it, the runtime archive is made at installation (and
+# made again when the toolkit package changes), the installed program converts a
+# sample book, and removing the package leaves nothing of ours behind.
+# Usage (as root, on a machine that may be changed): check-package.sh PACKAGE.deb CONVERSION_TEST_EXECUTABLE
+set -euo pipefail
+deb=$(readlink -f "$1")
+conversion_test=$(readlink -f "$2")
+here=$(dirname "$(readlink -f "$0")")
+state=/var/lib/quorvane
+archive=$state/calibre-runtime.zip
+
+fail() {
+    echo "check-package: $*" >&2
+    exit 1
+}
+
+lintian --fail-on error,warning --tag-display-limit 0 "$deb"
+
+# The toolkit is made into an archive on the user's machine, not shipped.
+size=$(stat -c %s "$deb")
+[ "$size" -lt $((4 * 1024 * 1024)) ] || fail "$deb is $size bytes: it should not carry the toolkit"
+! dpkg-deb -c "$deb" | grep -E '^-.*calibre-runtime\.zip$' || fail "$deb ships a runtime archive"
+
+installed=0
+remove_package() {
+    if [ "$installed" = 1 ]; then
+        installed=0
+        apt-get remove -y quorvane
+    fi
+}
+trap remove_package EXIT
+
+export DEBIAN_FRONTEND=noninteractive
+apt-get install -y "$deb"
+installed=1
+
+test -s "$archive" || fail "no runtime archive was made at installation"
+[ "$(readlink -f /usr/lib/quorvane/calibre-runtime.zip)" = "$archive" ] ||
+    fail "the program's link does not lead to $archive"
+toolkit=$(dpkg-query -W -f='${Version}' calibre)
+unzip -z "$archive" | grep "^quorvane-runtime toolkit=[0-9.]* package=$toolkit\$" >/dev/null ||
+    fail "the archive does not record the installed toolkit $toolkit: $(unzip -z "$archive")"
+leftovers=$(find "$state" -mindepth 1 ! -name calibre-runtime.zip)
+[ -z "$leftovers" ] || fail "the archive's making left files behind: $leftovers"
+
+# A change to the toolkit's folders (as an update of its package makes) makes the archive again.
+before=$(stat -c '%i %Y' "$archive")
+sleep 1
+dpkg-trigger --no-await /usr/lib/calibre
+dpkg --triggers-only quorvane
+[ "$(stat -c '%i %Y' "$archive")" != "$before" ] || fail "the trigger on the toolkit did not make the archive again"
+test -s "$archive"
+
+bash "$here/check-installed.sh" /usr "$conversion_test"
+
+ours() {
+    find /var/lib /usr/lib /usr/share "$@" \( -iname '*quorvane*' -o -name 'org.marvetta.Quorvane*' \) -print
+}
+# Removing leaves only dpkg's own record of the package (its postrm waits for a
+# purge); purging takes that too.
+remove_package
+left=$(ours -path /var/lib/dpkg -prune -o)
+[ -z "$left" ] || fail "removing the package left these behind: $left"
+apt-get purge -y quorvane
+left=$(ours)
+[ -z "$left" ] || fail "purging the package left these behind: $left"
+echo "check-package: lintian-clean, $size bytes, archive made at installation and on a toolkit change, sample converted, nothing left after removal"
