@@ -41,6 +41,11 @@ if ! bash "$here/build-archive.sh" "$archive" "$staging/tree" "$here/launcher.sh
     if [ -f "$archive" ]; then
         echo "quorvane: the earlier archive is left in place; Quorvane says so when it no longer fits the toolkit." >&2
     fi
-    echo "quorvane: fix the cause, then make it again with: dpkg-reconfigure quorvane" >&2
+    # A failed postinst leaves the package half-configured, which dpkg-reconfigure refuses.
+    if [ -n "${DPKG_MAINTSCRIPT_NAME:-}" ]; then
+        echo "quorvane: fix the cause, then finish with: dpkg --configure quorvane" >&2
+    else
+        echo "quorvane: fix the cause, then make it again with: dpkg-reconfigure quorvane" >&2
+    fi
     exit 1
 fi
