@@ -23,18 +23,16 @@ size=$(stat -c %s "$deb")
 [ "$size" -lt $((4 * 1024 * 1024)) ] || fail "$deb is $size bytes: it should not carry the toolkit"
 ! dpkg-deb -c "$deb" | grep -E '^-.*calibre-runtime\.zip$' || fail "$deb ships a runtime archive"
 
-installed=0
-remove_package() {
-    if [ "$installed" = 1 ]; then
-        installed=0
-        apt-get remove -y quorvane
+# Whatever happens below, the machine ends without the package.
+purge_package() {
+    if dpkg -s quorvane >/dev/null 2>&1; then
+        apt-get purge -y quorvane
     fi
 }
-trap remove_package EXIT
+trap purge_package EXIT
 
 export DEBIAN_FRONTEND=noninteractive
 apt-get install -y "$deb"
-installed=1
 
 test -s "$archive" || fail "no runtime archive was made at installation"
 [ "$(readlink -f /usr/lib/quorvane/calibre-runtime.zip)" = "$archive" ] ||
@@ -60,10 +58,10 @@ ours() {
 }
 # Removing leaves only dpkg's own record of the package (its postrm waits for a
 # purge); purging takes that too.
-remove_package
+apt-get remove -y quorvane
 left=$(ours -path /var/lib/dpkg -prune -o)
 [ -z "$left" ] || fail "removing the package left these behind: $left"
-apt-get purge -y quorvane
+purge_package
 left=$(ours)
 [ -z "$left" ] || fail "purging the package left these behind: $left"
 echo "check-package: lintian-clean, $size bytes, archive made at installation and on a toolkit change, sample converted, nothing left after removal"
