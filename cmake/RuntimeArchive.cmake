@@ -33,5 +33,8 @@ if(QUORVANE_BUILD_RUNTIME_ARCHIVE)
     VERBATIM)
   add_custom_target(quorvane_runtime_archive ALL DEPENDS ${QUORVANE_RUNTIME_ARCHIVE})
 
-  install(FILES ${QUORVANE_RUNTIME_ARCHIVE} DESTINATION ${QUORVANE_INSTALL_PROGRAM_DIR})
+  # A plain install takes the archive made here; the Debian package leaves this
+  # component out and makes the archive on the user's machine instead.
+  install(FILES ${QUORVANE_RUNTIME_ARCHIVE} DESTINATION ${QUORVANE_INSTALL_PROGRAM_DIR}
+          COMPONENT BuiltRuntimeArchive)
 endif()

@@ -9,6 +9,12 @@
 # byte-code the system compiled on installation comes along; the byte-code in the
 # archive is compiled here in a form that needs no matching file times, because
 # an extraction need not restore them.
+#
+# The archive's comment records the toolkit it was made from:
+#   quorvane-runtime toolkit=VERSION package=DEBIAN_VERSION
+# so a run can tell an archive that no longer fits the installed toolkit. The
+# archive appears under OUTPUT.zip only when complete (written beside it, then
+# renamed); a failure leaves an earlier archive as it was and no partial files.
 set -euo pipefail
 
 if [ "$#" -lt 4 ]; then
@@ -37,6 +43,22 @@ if [ -z "$python" ] || [ ! -x "$python" ]; then
     echo "runtime archive: cannot find the toolkit's interpreter in $runscript" >&2
     exit 1
 fi
+
+toolkit_version=$(sed -n 's/^numeric_version *= *(\([0-9][0-9, ]*\)).*/\1/p' \
+    "$python_tree/calibre/constants.py" 2>/dev/null | tr -d ' ' | tr ',' '.')
+if [ -z "$toolkit_version" ]; then
+    echo "runtime archive: cannot read the toolkit's version from $python_tree/calibre/constants.py" >&2
+    exit 1
+fi
+# Empty for a toolkit that dpkg did not install.
+package_version=$(dpkg-query -W -f='${db:Status-Status} ${Version}' calibre 2>/dev/null |
+    sed -n 's/^installed //p' || :)
+
+cleanup() {
+    rm -rf "$staging" "$staging.files" "$output.part"
+}
+trap cleanup EXIT
+trap 'exit 1' HUP INT TERM
 
 rm -rf "$staging"
 mkdir -p "$staging"
@@ -70,5 +92,9 @@ find "$staging" -exec touch -h -d '2021-08-31 00:00:00 UTC' {} +
 rm -f "$output.part"
 (cd "$staging" && find . -type f -printf '%P\n' | LC_ALL=C sort |
     TZ=UTC zip -q -X -6 -@ "$output.part")
+printf 'quorvane-runtime toolkit=%s package=%s\n' "$toolkit_version" "$package_version" |
+    zip -q -z "$output.part"
+chmod 0644 "$output.part"
+# On disk before it takes the place of the old archive, so a crash leaves one or the other.
+sync "$output.part"
 mv -f "$output.part" "$output"
-rm -rf "$staging"

@@ -11,7 +11,7 @@ PACKAGES=(
   fonts-liberation xvfb xauth xdg-utils
   zip unzip libarchive-tools
   clang libclang-rt-14-dev
-  desktop-file-utils appstream
+  desktop-file-utils appstream lintian
 )
 
 missing=()

@@ -32,16 +32,16 @@ if [ -x scripts/fuzz.sh ]; then
   bash scripts/fuzz.sh
 fi
 
-# In CI (root on a throw-away machine) the Debian package is built, installed with
-# apt-get, checked like the temporary install, and removed again.
+# In CI (root on a throw-away machine) the Debian package is built, checked with
+# lintian, installed with apt-get, checked like the temporary install, and removed
+# again; nothing of it may stay behind.
 if [ "${CI:-}" = "true" ] && [ "$(id -u)" -eq 0 ]; then
+  rm -f build/quorvane_*.deb
   (cd build && cpack -G DEB)
-  apt-get install -y "./$(ls build/quorvane_*.deb | head -n 1)"
   status=0
-  bash tests/install/check-installed.sh /usr build/tests/tst_installedconversion || status=$?
-  apt-get remove -y quorvane
-  [ "$status" -eq 0 ] || { echo "test: the installed package failed its check" >&2; exit "$status"; }
-  echo "test: the Debian package installs and converts a sample book"
+  bash tests/install/check-package.sh "$(ls build/quorvane_*.deb | head -n 1)" build/tests/tst_installedconversion || status=$?
+  [ "$status" -eq 0 ] || { echo "test: the Debian package failed its check" >&2; exit "$status"; }
+  echo "test: the Debian package is lintian-clean, installs, converts a sample book and removes cleanly"
 fi
 
 echo "tests: $passed passed, $failed failed"

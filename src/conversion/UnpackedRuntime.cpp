@@ -5,6 +5,7 @@
 #include "Platform.h"
 #include "PrivateTempFolder.h"
 #include "RunFolder.h"
+#include "RuntimeArchiveVersion.h"
 #include "StepTrap.h"
 #include "cUnzip.h"
 
@@ -168,6 +169,7 @@ void UnpackedRuntime::openArchive()
                                   + QStringLiteral(" cannot be read: ") + archive->errorString()
                                   + QStringLiteral(". Reinstall the program to restore it."));
     }
+    RuntimeArchiveVersion::requireInstalledToolkit(archivePath());
     m_archive = std::move(archive);
 }
 
