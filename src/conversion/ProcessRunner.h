@@ -5,9 +5,6 @@
 
 class ProgressDisplay;
 
-// The result base of a program that could not be started; the error number is added to it.
-inline constexpr int StartFailureBase = -2147221504;
-
 // One outside program to run and wait for, with the bar that shows the wait.
 struct ProcessRequest {
     QString program;
@@ -31,9 +28,6 @@ struct ProcessOutcome {
     // The last non-empty lines the program wrote on each channel.
     QString lastOutputLine;
     QString lastErrorLine;
-
-    // The exit code, or StartFailureBase plus the start error: one number for how it ended.
-    int result() const { return started ? exitCode : StartFailureBase + startError; }
 };
 
 // Starts a program and waits for its end while keeping the window alive.

@@ -13,12 +13,21 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// One run with the real runner, reduced to the one number of how it ended.
+// The number a caller of the described run-and-wait gets for a program that could
+// not be started: this base plus the error number.
+constexpr int StartFailureBase = -2147221504;
+
+int result(const ProcessOutcome &outcome)
+{
+    return outcome.started ? outcome.exitCode : StartFailureBase + outcome.startError;
+}
+
+// One run with the real runner, reduced to that one number of how it ended.
 int runAndWait(const QString &program, const QStringList &arguments, ProgressDisplay *bar = nullptr,
                const QString &baseText = QString(), int startValue = 0, int batchSize = 1)
 {
     PollingProcessRunner runner;
-    return runner.run({program, arguments, bar, baseText, startValue, batchSize}).result();
+    return result(runner.run({program, arguments, bar, baseText, startValue, batchSize}));
 }
 
 } // namespace
@@ -114,7 +123,7 @@ void TestPollingProcessRunner::startFailure()
     const ProcessOutcome outcome = runner.run({path, {}, nullptr, QString(), 0, 1});
     QVERIFY(!outcome.started);
     QCOMPARE(outcome.startError, errorNumber);
-    QCOMPARE(outcome.result(), StartFailureBase + errorNumber);
+    QCOMPARE(result(outcome), StartFailureBase + errorNumber);
 }
 
 void TestPollingProcessRunner::argumentsArriveWhole_data()
