@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -86,18 +85,6 @@ void deleteFolderTree(const QString &path)
         return;
     }
     deleteRealFolderTree(path);
-}
-
-void writeFileIfMissing(const QByteArray &data, const QString &path)
-{
-    Platform::yieldToEventLoop();
-    if (pathExists(path))
-        return;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Failure(Failure::PermissionDenied, file.errorString() + QStringLiteral(": ") + path);
-    if (file.write(data) != data.size() || !file.commit())
-        throw Failure(Failure::DeviceIOError, file.errorString() + QStringLiteral(": ") + path);
 }
 
 QString fileNameOf(const QString &path)

@@ -15,12 +15,9 @@ void removeFile(const QString &path);
 void removeFolder(const QString &path);
 // Deletes a folder with everything below it. A symbolic link is removed as an
 // entry and never followed, so nothing outside the tree is touched. Failures to
-// read attributes or list a folder reach the caller as Failure; files or folders
+// look at an entry or list a folder reach the caller as Failure; files or folders
 // that cannot be deleted stay.
 void deleteFolderTree(const QString &path);
-// Writes the block as the whole content of a new file, unless the path exists.
-// The file appears under its name only once it is complete. Failures reach the caller.
-void writeFileIfMissing(const QByteArray &data, const QString &path);
 
 // The text after the last separator; the whole path when it has none.
 QString fileNameOf(const QString &path);

@@ -53,11 +53,6 @@ bool isReadOnly(const QString &path)
     return ::access(QFile::encodeName(path).constData(), W_OK) != 0 && errno != ENOENT;
 }
 
-bool isRootFolder(const QString &path)
-{
-    return !path.isEmpty() && path.count(Separator) == path.size();
-}
-
 void yieldToEventLoop()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);

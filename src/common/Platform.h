@@ -13,9 +13,6 @@ bool isSymbolicLink(const QString &path);
 // True when the current user may not write the path; a missing path is not read-only.
 bool isReadOnly(const QString &path);
 
-// True for "/" (the one root folder on Linux).
-bool isRootFolder(const QString &path);
-
 // The separator of paths.
 inline constexpr QChar Separator = QLatin1Char('/');
 

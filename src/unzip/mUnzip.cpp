@@ -68,7 +68,7 @@ bool isMessageLength(uint32_t count)
     return count >= 2 && count <= 1023;
 }
 
-int32_t PrintMessage(const char *bytes, uint32_t count)
+int32_t printMessage(const char *bytes, uint32_t count)
 {
     try {
         if (isMessageLength(count) && CurrentUnzip) {
@@ -82,7 +82,7 @@ int32_t PrintMessage(const char *bytes, uint32_t count)
     return 0;
 }
 
-int32_t ConfirmReplace(char *name)
+int32_t confirmReplace(char *name)
 {
     qint32 response = UNZIP_REPLACE_NO;
     try {
@@ -95,7 +95,7 @@ int32_t ConfirmReplace(char *name)
     return response;
 }
 
-int32_t SupplyPassword(char *buffer, int32_t size, const char *, const char *)
+int32_t supplyPassword(char *buffer, int32_t size, const char *, const char *)
 {
     if (PasswordDeclined)
         return 1;
@@ -128,7 +128,7 @@ int32_t SupplyPassword(char *buffer, int32_t size, const char *, const char *)
     }
 }
 
-void ReceiveDirectoryEntry(uint32_t, uint32_t size, uint32_t ratio, uint32_t month, uint32_t day, uint32_t year,
+void receiveDirectoryEntry(uint32_t, uint32_t size, uint32_t ratio, uint32_t month, uint32_t day, uint32_t year,
                            uint32_t hour, uint32_t minute, char, const char *name, const char *method, uint32_t crc,
                            char encryption)
 {
@@ -146,7 +146,7 @@ void ReceiveDirectoryEntry(uint32_t, uint32_t size, uint32_t ratio, uint32_t mon
     }
 }
 
-int32_t CheckCancel(const char *bytes, uint32_t count)
+int32_t checkCancel(const char *bytes, uint32_t count)
 {
     bool cancel = false;
     try {
@@ -258,12 +258,12 @@ qint32 RunEngine(UnzipEventSink &object, UnzipOptionsRecord &options, qint32 inc
         CurrentUnzip = &object;
 
         UnzipCallbacks callbacks {};
-        callbacks.Print = PrintMessage;
+        callbacks.Print = printMessage;
         callbacks.Sound = nullptr;
-        callbacks.Replace = ConfirmReplace;
-        callbacks.Password = SupplyPassword;
-        callbacks.DirectoryEntry = ReceiveDirectoryEntry;
-        callbacks.Service = CheckCancel;
+        callbacks.Replace = confirmReplace;
+        callbacks.Password = supplyPassword;
+        callbacks.DirectoryEntry = receiveDirectoryEntry;
+        callbacks.Service = checkCancel;
 
         EngineNameList inclusion(inclusionCount, inclusionNames);
         EngineNameList exclusion(exclusionCount, exclusionNames);

@@ -26,7 +26,6 @@ private slots:
     void deleteFolderTreeNeverFollowsLinks();
     void deleteFolderTreeOfLinkRemovesOnlyTheLink();
     void deleteFolderTreeOfNonFolderDoesNothing();
-    void writeFileIfMissing();
     void removeFileAndFolderIgnoreFailures();
 };
 
@@ -198,23 +197,6 @@ void TestFileUtilities::deleteFolderTreeOfNonFolderDoesNothing()
     deleteFolderTree(tree.path(QStringLiteral("missing")));
     deleteFolderTree(QString());
     QVERIFY(QFile::exists(file));
-}
-
-void TestFileUtilities::writeFileIfMissing()
-{
-    TestTree tree;
-    const QString existing = tree.writeFile(QStringLiteral("existing.bin"), "old content");
-    ::writeFileIfMissing("new", existing);
-    QCOMPARE(TestTree::readFile(existing), QByteArray("old content"));
-
-    const QString fresh = tree.path(QStringLiteral("fresh.bin"));
-    const QByteArray block("\0\1\2binary\xff", 10);
-    ::writeFileIfMissing(block, fresh);
-    QCOMPARE(TestTree::readFile(fresh), block);
-    QCOMPARE(QDir(tree.root()).entryList(QDir::Files | QDir::Hidden).size(), 2);
-
-    QVERIFY_THROWS_EXCEPTION(std::exception,
-                             ::writeFileIfMissing("x", tree.path(QStringLiteral("no/such/folder/f"))));
 }
 
 void TestFileUtilities::removeFileAndFolderIgnoreFailures()
