@@ -202,6 +202,9 @@ void BookConversion::onLine(const QString &line)
 
 void BookConversion::settle(State state, const QString &reason)
 {
+    // A stop can meet an end already on its way; the book ends once.
+    if (isOver())
+        return;
     m_state = state;
     m_reason = reason;
     emit changed();
