@@ -110,7 +110,8 @@ void BookConversion::firstStageEnded(const ProcessOutcome &outcome)
     const bool havePdf = m_trap.test(166, [this] { return resultSize(m_plan.pdf) > 0; });
     if (failed || !havePdf) {
         // Said before the partial PDF goes, which frees what filled the disk.
-        const QString reason = failureOnDisk(failed ? ConversionSummary::pdfFailed(outcome) : ConversionSummary::noPdf(outcome));
+        const QString reason =
+            failureOnDisk(havePdf ? ConversionSummary::pdfFailed(outcome) : ConversionSummary::noPdf(outcome));
         m_trap.step(176, [this] { removeFile(m_plan.pdf); });
         return settle(State::Failed, reason);
     }
