@@ -2,9 +2,6 @@
 
 #include <QString>
 
-// The result base of a program that could not be started; the error number is added to it.
-inline constexpr int StartFailureBase = -2147221504;
-
 // How a converter run ended.
 struct ProcessOutcome {
     bool started = false;
@@ -16,7 +13,4 @@ struct ProcessOutcome {
     // The last non-empty lines the program wrote on each channel.
     QString lastOutputLine;
     QString lastErrorLine;
-
-    // The exit code, or StartFailureBase plus the start error: one number for how it ended.
-    int result() const { return started ? exitCode : StartFailureBase + startError; }
 };

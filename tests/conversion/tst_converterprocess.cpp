@@ -85,7 +85,6 @@ private slots:
         const auto outcome = finished.at(0).at(0).value<ProcessOutcome>();
         QVERIFY(!outcome.started);
         QCOMPARE(outcome.startError, ENOENT);
-        QCOMPARE(outcome.result(), StartFailureBase + ENOENT);
     }
 
     void stopEndsTheWholeProcessGroup_data()
