@@ -145,6 +145,7 @@ void BatchConversion::beginRun()
 
     steps.step(134, [&] { run.bound = m_list.count(); });
     for (int position = 1; position <= run.bound; ++position) {
+        run.summary.addEntry();
         const QString source = m_list.itemText(position);
         run.weights.append(ConverterProgress::estimatedPages(run.planner->absolute(source)));
         m_list.setItemStatus(m_list.itemKey(position), QStringLiteral("Waiting"), QString());
@@ -178,7 +179,6 @@ void BatchConversion::startEntry(int position)
     quint64 key = 0;
     BookPlan plan;
 
-    run.summary.addEntry();
     steps.step(136, [] { Platform::yieldToEventLoop(); });
     steps.step(138, [this] { m_pointer.setBusy(true); });
     if (run.describedBar()) {

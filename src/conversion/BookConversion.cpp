@@ -110,7 +110,8 @@ void BookConversion::firstStageEnded(const ProcessOutcome &outcome)
     const bool havePdf = m_trap.test(166, [this] { return resultSize(m_plan.pdf) > 0; });
     if (failed || !havePdf) {
         // Said before the partial PDF goes, which frees what filled the disk.
-        const QString reason = failureOnDisk(failed ? ConversionSummary::pdfFailed(outcome) : ConversionSummary::noPdf(outcome));
+        const QString reason =
+            failureOnDisk(havePdf ? ConversionSummary::pdfFailed(outcome) : ConversionSummary::noPdf(outcome));
         m_trap.step(176, [this] { removeFile(m_plan.pdf); });
         return settle(State::Failed, reason);
     }
@@ -202,6 +203,9 @@ void BookConversion::onLine(const QString &line)
 
 void BookConversion::settle(State state, const QString &reason)
 {
+    // A stop can meet an end already on its way; the book ends once.
+    if (isOver())
+        return;
     m_state = state;
     m_reason = reason;
     emit changed();

@@ -16,8 +16,10 @@ bool supportsJobs(const QString &program)
     help.start(program, {QStringLiteral("--help")});
     // A short, bounded wait for a help text, once per run's program.
     const bool answered = help.waitForFinished(3000);
-    if (!answered)
+    if (!answered) {
         help.kill();
+        help.waitForFinished(1000);
+    }
     const bool jobs = answered && help.readAll().contains("--jobs");
     known.insert(program, jobs);
     return jobs;

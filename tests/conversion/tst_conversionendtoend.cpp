@@ -5,15 +5,33 @@
 #include "FakeInputList.h"
 #include "FakeOutputMode.h"
 #include "FakeProgressBar.h"
+#include "MemorySettingsStore.h"
 #include "PreinstalledRuntime.h"
 #include "ScriptedPrompts.h"
 #include "TestTree.h"
 
 #include <QDir>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QtTest>
 
-// Both real converters, on a small book of our own and on a broken one.
+namespace {
+
+// djvudump's view of a DjVu file: empty when it is not a document with a page.
+QString structureOf(const QString &djvu)
+{
+    QProcess dump;
+    dump.start(QStringLiteral("djvudump"), {djvu});
+    if (!dump.waitForFinished(60000) || dump.exitCode() != 0)
+        return QString();
+    const QString structure = QString::fromUtf8(dump.readAllStandardOutput());
+    return structure.contains(QStringLiteral("FORM:DJVU")) && structure.contains(QStringLiteral("INFO")) ? structure
+                                                                                                        : QString();
+}
+
+} // namespace
+
+// Both real converters, two books side by side, on small books of our own and on a broken one.
 class TestConversionEndToEnd : public QObject
 {
     Q_OBJECT
@@ -35,40 +53,44 @@ void TestConversionEndToEnd::convertsWithTheRealConverters()
     QVERIFY(EpubFixture::write(book, QStringLiteral("A Test Book"),
                                {QStringLiteral("It was a bright cold day, and the clocks were quiet."),
                                 QStringLiteral("Nothing else happened in this short chapter.")}));
+    const QString second = tree.path(QStringLiteral("books/second.epub"));
+    QVERIFY(EpubFixture::write(second, QStringLiteral("Another Book"),
+                               {QStringLiteral("A second chapter for the second converter running beside the first.")}));
     const QString broken = tree.writeFile(QStringLiteral("books/broken.epub"), "this is no zip archive");
     const QString out = tree.makeFolder(QStringLiteral("out"));
 
     PreinstalledRuntime runtime(tree.path(QStringLiteral("runtime")));
     QVERIFY(!ConverterLauncher::write(runtime.runtimeFolder()).isEmpty());
-    FakeInputList list({book, broken});
+    FakeInputList list({book, broken, second});
     FakeOutputMode output;
     output.folder = out;
     FakeProgressBar bar;
     FakeBusyPointer pointer;
     ScriptedPrompts prompts;
-    BatchConversion run(list, output, bar, pointer, prompts, runtime, programFolder,
+    MemorySettingsStore settings;
+    settings.values.insert(QStringLiteral("BooksAtOnce"), QStringLiteral("2"));
+    BatchConversion run(list, output, bar, pointer, prompts, runtime, settings, programFolder,
                         QStringLiteral("Form1.PushButton2_Click"));
+    QSignalSpy finished(&run, &BatchConversion::runFinished);
 
     run.start();
+    QVERIFY(finished.wait(540000));
 
     QCOMPARE(prompts.messages().size(), 1);
     const QStringList lines = prompts.messages().first().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines.at(0), QStringLiteral("Done."));
-    QCOMPARE(lines.at(2), QStringLiteral("1 of 2 files could not be converted:"));
-    QVERIFY2(lines.at(3).startsWith(QStringLiteral("broken.epub: ebook-convert made no PDF (exit code ")),
-             qPrintable(lines.at(3)));
+    QCOMPARE(lines.at(2), QStringLiteral("1 of 3 files could not be converted:"));
+    // Not an e-book: refused before a converter is started.
+    QVERIFY2(lines.at(3).startsWith(QStringLiteral("broken.epub: not an e-book")), qPrintable(lines.at(3)));
 
-    // Only the DjVu file is left, and it is a real document with a page.
-    QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden),
-             QStringList{QStringLiteral("Мой \"first\" book.djvu")});
-    QProcess dump;
-    dump.start(QStringLiteral("djvudump"), {out + QStringLiteral("/Мой \"first\" book.djvu")});
-    QVERIFY(dump.waitForFinished(60000));
-    QCOMPARE(dump.exitCode(), 0);
-    const QString structure = QString::fromUtf8(dump.readAllStandardOutput());
-    QVERIFY2(structure.contains(QStringLiteral("FORM:DJVU")) && structure.contains(QStringLiteral("INFO")),
-             qPrintable(structure));
+    // Only the DjVu files are left, and each is a real document with a page.
+    QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{QStringLiteral("second.djvu"), QStringLiteral("Мой \"first\" book.djvu")}));
+    for (const QString &name : {QStringLiteral("Мой \"first\" book.djvu"), QStringLiteral("second.djvu")})
+        QVERIFY2(!structureOf(out + QLatin1Char('/') + name).isEmpty(), qPrintable(name));
+    QCOMPARE(list.statusesOf(1).last().left(5), QStringLiteral("Done "));
+    QCOMPARE(list.statusesOf(3).last().left(5), QStringLiteral("Done "));
     QCOMPARE(bar.text(), QStringLiteral("Progress Bar"));
 }
 

@@ -5,15 +5,17 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSignalSpy>
 
 ProvisioningRig::ProvisioningRig(const QString &temporaryBase, const QString &programFolder, const QStringList &books,
                                  const QString &outputFolder)
     : list(books)
     , runtime(programFolder)
-    , batch(list, output, bar, pointer, prompts, runtime, programFolder, QStringLiteral("Form1.PushButton2_Click"))
+    , batch(list, output, bar, pointer, prompts, runtime, settings, programFolder, QStringLiteral("Form1.PushButton2_Click"))
     , m_savedTemp(qgetenv("TEMP"))
 {
     output.folder = outputFolder;
+    settings.values.insert(QStringLiteral("BooksAtOnce"), QStringLiteral("1"));
     qputenv("TEMP", QFile::encodeName(temporaryBase));
 }
 
@@ -25,9 +27,12 @@ ProvisioningRig::~ProvisioningRig()
         qputenv("TEMP", m_savedTemp);
 }
 
-void ProvisioningRig::run()
+bool ProvisioningRig::run(int timeoutMs)
 {
+    QSignalSpy finished(&batch, &BatchConversion::runFinished);
     batch.start();
+    // A refused start never begins a run, so no end comes.
+    return !batch.runInProgress() || !finished.isEmpty() || finished.wait(timeoutMs);
 }
 
 QList<ProvisioningRig::Report> ProvisioningRig::reports() const
@@ -58,6 +63,13 @@ QStringList ProvisioningRig::entriesOf(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                   QDir::Name);
+}
+
+QStringList ProvisioningRig::leftInPrivateFolder(const QString &privateFolder)
+{
+    QStringList left = entriesOf(privateFolder);
+    left.removeOne(QStringLiteral(".runs.lock"));
+    return left;
 }
 
 void ProvisioningRig::useBuiltEngine()

@@ -5,6 +5,7 @@
 #include "FakeInputList.h"
 #include "FakeOutputMode.h"
 #include "FakeProgressBar.h"
+#include "MemorySettingsStore.h"
 #include "ScriptedPrompts.h"
 #include "UnpackedRuntime.h"
 
@@ -14,7 +15,7 @@
 #include <QStringList>
 
 // One Start Converting run over UnpackedRuntime, with the window's parts faked and
-// the converters real programs. TEMP points at the given base for the rig's life.
+// the converters real programs or stand-ins. TEMP points at the given base for the rig's life.
 class ProvisioningRig
 {
 public:
@@ -27,7 +28,9 @@ public:
                     const QString &outputFolder);
     ~ProvisioningRig();
 
-    void run();
+    // Runs the command and its event loop until the run is over; false when it
+    // did not end within the time.
+    bool run(int timeoutMs = 120000);
 
     // The error reports shown, in order, and the other messages.
     QList<Report> reports() const;
@@ -35,6 +38,9 @@ public:
 
     // Names in a folder, hidden ones too; empty when it does not exist.
     static QStringList entriesOf(const QString &folder);
+    // What runs left in the private temporary folder: its entries but the lock
+    // file that all runs share and that stays on purpose.
+    static QStringList leftInPrivateFolder(const QString &privateFolder);
 
     // Points the unzip object at the engine library the build made.
     static void useBuiltEngine();
@@ -44,6 +50,7 @@ public:
     FakeProgressBar bar;
     FakeBusyPointer pointer;
     ScriptedPrompts prompts;
+    MemorySettingsStore settings; // one book at a time unless a test says otherwise
     UnpackedRuntime runtime;
     BatchConversion batch;
 

@@ -82,12 +82,15 @@ void TestProvisioningEndToEnd::twoRunsConvertWithTheUnpackedConverter()
 
     for (int round = 1; round <= 2; ++round) {
         ProvisioningRig rig(temp, m_program, books, out);
-        const QString launcher = privateFolder + QStringLiteral("/calibre/ebook-convert");
         QSet<QString> converted;
         QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&] { converted.unite(booksConvertedBy(launcher, books)); });
+        // The launcher lies in the run's own folder, known once the run has made it.
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!rig.runtime.runtimeFolder().isEmpty())
+                converted.unite(booksConvertedBy(rig.runtime.runtimeFolder() + QStringLiteral("/ebook-convert"), books));
+        });
         watch.start(50);
-        rig.run();
+        QVERIFY(rig.run(840000));
         watch.stop();
 
         QVERIFY2(rig.reports().isEmpty(), qPrintable(rig.reports().value(0).description));
@@ -100,8 +103,8 @@ void TestProvisioningEndToEnd::twoRunsConvertWithTheUnpackedConverter()
             QVERIFY(QFile::remove(djvu));
         }
         QCOMPARE(ProvisioningRig::entriesOf(out), QStringList());
-        // Neither the archive copy nor the runtime folder is left.
-        QCOMPARE(ProvisioningRig::entriesOf(privateFolder), QStringList());
+        // Neither the run's folder with the archive copy and the runtime, nor anything else is left.
+        QCOMPARE(ProvisioningRig::leftInPrivateFolder(privateFolder), QStringList());
     }
 }
 

@@ -1,3 +1,4 @@
+#include "EpubFixture.h"
 #include "PrivateTempFolder.h"
 #include "ProvisioningRig.h"
 #include "StandInConverter.h"
@@ -5,6 +6,8 @@
 #include "TestTree.h"
 
 #include <QDirIterator>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -56,7 +59,8 @@ private slots:
     void cleanup();
     void eachRunUnpacksAndRemoves_data();
     void eachRunUnpacksAndRemoves();
-    void leftoversAreUsedAndRemoved();
+    void leftoversOfADeadRunAreRemoved();
+    void twoRunsAtOnce();
     void unsafeFolderIsRefused_data();
     void unsafeFolderIsRefused();
     void archiveProblemsAreReported_data();
@@ -67,6 +71,8 @@ private:
     QString makeArchive(const QString &path, const QByteArray &page);
     QString privateFolder() const { return m_temp + QStringLiteral("/quorvane-") + QString::number(::geteuid()); }
     QString outputOf(const QString &book) const;
+    // The runtime folder a first-stage call ran from, with its run folder named "run-*".
+    static QString runtimeOf(const StandInConverter::Call &call);
     QList<StandInConverter::Call> calls() const { return StandInConverter::calls(m_log); }
 
     QString m_startFolder;
@@ -94,9 +100,12 @@ void TestUnpackedRuntime::init()
     m_out = m_tree->makeFolder(QStringLiteral("out"));
     m_log = m_tree->path(QStringLiteral("calls.log"));
     m_seen = m_tree->path(QStringLiteral("seen.txt"));
-    m_books = QStringList{m_tree->writeFile(QStringLiteral("books/one.epub")),
-                          m_tree->writeFile(QStringLiteral("books/two.epub"))};
-    StandInConverter::write(m_program + QStringLiteral("/pdf2djvu/pdf2djvu"), QStringLiteral("cp \"$3\" \"$2\""), m_log);
+    m_books = QStringList{m_tree->path(QStringLiteral("books/one.epub")), m_tree->path(QStringLiteral("books/two.epub"))};
+    m_tree->makeFolder(QStringLiteral("books"));
+    for (const QString &book : std::as_const(m_books))
+        QVERIFY(EpubFixture::write(book, QFileInfo(book).completeBaseName(), {QStringLiteral("A page.")}));
+    StandInConverter::write(m_program + QStringLiteral("/pdf2djvu/pdf2djvu"),
+                            StandInConverter::afterOutputOption() + QStringLiteral("cp \"$pdf\" \"$out\""), m_log);
 }
 
 void TestUnpackedRuntime::cleanup()
@@ -110,6 +119,13 @@ QString TestUnpackedRuntime::makeArchive(const QString &path, const QByteArray &
     if (!StandInRuntimeArchive::write(path, stage, page, m_log, m_seen))
         qFatal("zip failed for %s", qPrintable(path));
     return path;
+}
+
+QString TestUnpackedRuntime::runtimeOf(const StandInConverter::Call &call)
+{
+    QString folder = QFileInfo(QDir::cleanPath(call.program)).absolutePath();
+    static const QRegularExpression runFolder(QStringLiteral("/run-[A-Za-z0-9]+/"));
+    return folder.replace(runFolder, QStringLiteral("/run-*/"));
 }
 
 QString TestUnpackedRuntime::outputOf(const QString &book) const
@@ -135,7 +151,7 @@ void TestUnpackedRuntime::eachRunUnpacksAndRemoves()
 
     for (int round = 1; round <= 2; ++round) {
         ProvisioningRig rig(base, m_program, m_books, m_out);
-        rig.run();
+        QVERIFY(rig.run());
 
         QVERIFY2(rig.reports().isEmpty(), qPrintable(describe(rig.reports())));
         QCOMPARE(rig.messages(), QStringList{QStringLiteral("Done.")});
@@ -143,40 +159,103 @@ void TestUnpackedRuntime::eachRunUnpacksAndRemoves()
             QCOMPARE(TestTree::readFile(outputOf(book)), QByteArray("page of the unpacked toolkit"));
             QFile::remove(outputOf(book));
         }
-        QCOMPARE(ProvisioningRig::entriesOf(privateFolder()), QStringList());
+        QCOMPARE(ProvisioningRig::leftInPrivateFolder(privateFolder()), QStringList());
     }
 
-    // Every first stage ran the unpacked converter, while the copy was already gone.
+    // Every first stage ran the unpacked converter in its run's own folder, while
+    // the copy was already gone; the two runs had different folders.
     const QList<StandInConverter::Call> all = calls();
     QCOMPARE(all.size(), 8);
     for (qsizetype i = 0; i < all.size(); i += 2)
-        QCOMPARE(QDir::cleanPath(all.at(i).program), privateFolder() + QStringLiteral("/calibre/ebook-convert"));
+        QCOMPARE(runtimeOf(all.at(i)), privateFolder() + QStringLiteral("/run-*/calibre"));
+    QVERIFY(all.at(0).program != all.at(4).program);
     QCOMPARE(TestTree::readFile(m_seen), QByteArray("calibre\n").repeated(4));
-    QCOMPARE(QDir::currentPath(), m_program);
+    // The program's current folder is where it was.
+    QCOMPARE(QDir::currentPath(), m_startFolder);
 }
 
-void TestUnpackedRuntime::leftoversAreUsedAndRemoved()
+void TestUnpackedRuntime::leftoversOfADeadRunAreRemoved()
 {
     makeArchive(m_program + QLatin1Char('/') + UnpackedRuntime::archiveName(), "page of the archive beside the program");
-    // What a run that was ended in the middle leaves behind.
+    // What a run that was killed in the middle leaves behind: its folder, unlocked,
+    // with a copy of an archive and a read-only tree.
     QVERIFY(QDir().mkpath(privateFolder()));
     QVERIFY(::chmod(QFile::encodeName(privateFolder()).constData(), 0700) == 0);
-    makeArchive(privateFolder() + QStringLiteral("/calibre.zip"), "page of the left copy");
-    const QString stale = m_tree->writeFile(QStringLiteral("temp/quorvane-") + QString::number(::geteuid())
-                                                + QStringLiteral("/calibre/old/inner/stale.txt"),
-                                            "stale");
+    const QString dead = privateFolder() + QStringLiteral("/run-dead01");
+    makeArchive(dead + QStringLiteral("/calibre.zip"), "page of the left copy");
+    const QString stale = dead + QStringLiteral("/calibre/old/inner/stale.txt");
+    QVERIFY(QDir().mkpath(QFileInfo(stale).absolutePath()));
+    QFile staleFile(stale);
+    QVERIFY(staleFile.open(QIODevice::WriteOnly));
+    staleFile.close();
     QVERIFY(::chmod(QFile::encodeName(stale).constData(), 0444) == 0);
     QVERIFY(::chmod(QFile::encodeName(QFileInfo(stale).absolutePath()).constData(), 0555) == 0);
 
     ProvisioningRig rig(m_temp, m_program, m_books, m_out);
-    rig.run();
+    QVERIFY(rig.run());
 
     QVERIFY2(rig.reports().isEmpty(), qPrintable(describe(rig.reports())));
     QCOMPARE(rig.messages(), QStringList{QStringLiteral("Done.")});
-    // The left copy was unpacked as it was, not replaced by the archive beside the program.
+    // The dead run's copy was never taken for this run's runtime.
     for (const QString &book : std::as_const(m_books))
-        QCOMPARE(TestTree::readFile(outputOf(book)), QByteArray("page of the left copy"));
-    QCOMPARE(ProvisioningRig::entriesOf(privateFolder()), QStringList());
+        QCOMPARE(TestTree::readFile(outputOf(book)), QByteArray("page of the archive beside the program"));
+    QCOMPARE(ProvisioningRig::leftInPrivateFolder(privateFolder()), QStringList());
+}
+
+void TestUnpackedRuntime::twoRunsAtOnce()
+{
+    makeArchive(m_program + QLatin1Char('/') + UnpackedRuntime::archiveName(), "page of the unpacked toolkit");
+    const QString releaseFirst = m_tree->path(QStringLiteral("release-first"));
+    const QString releaseSecond = m_tree->path(QStringLiteral("release-second"));
+    const auto waitFor = [](const QString &file) -> QString {
+        return QStringLiteral("while [ ! -e ") + StandInConverter::quoted(file) + QStringLiteral(" ]; do sleep 0.05; done;;");
+    };
+    // The DjVu stage of each run's first book waits until the test lets it go.
+    StandInConverter::write(m_program + QStringLiteral("/pdf2djvu/pdf2djvu"),
+                            StandInConverter::afterOutputOption() + QStringLiteral("case \"$pdf\" in */a1.*) ")
+                                + waitFor(releaseFirst) + QStringLiteral(" */b1.*) ") + waitFor(releaseSecond)
+                                + QStringLiteral(" esac\ncp \"$pdf\" \"$out\""),
+                            m_log);
+    const QString books = m_tree->makeFolder(QStringLiteral("shelf"));
+    QStringList firstBooks{books + QStringLiteral("/a1.epub")};
+    QStringList secondBooks{books + QStringLiteral("/b1.epub"), books + QStringLiteral("/b2.epub")};
+    for (const QString &book : firstBooks + secondBooks)
+        QVERIFY(EpubFixture::write(book, QFileInfo(book).completeBaseName(), {QStringLiteral("A page.")}));
+
+    ProvisioningRig first(m_temp, m_program, firstBooks, m_out);
+    ProvisioningRig second(m_temp, m_program, secondBooks, m_out);
+    QSignalSpy firstEnded(&first.batch, &BatchConversion::runFinished);
+    QSignalSpy secondEnded(&second.batch, &BatchConversion::runFinished);
+
+    // The second run unpacks while the first one's runtime is in use.
+    first.batch.start();
+    const QString firstFolder = first.runtime.workFolder();
+    QVERIFY(QFileInfo(firstFolder).isDir());
+    second.batch.start();
+    const QString secondFolder = second.runtime.workFolder();
+    QVERIFY(QFileInfo(secondFolder).isDir());
+    QVERIFY(firstFolder != secondFolder);
+    QVERIFY(QFileInfo(first.runtime.runtimeFolder() + QStringLiteral("/ebook-convert")).isExecutable());
+
+    // The first run ends while the second still converts: only its own folder goes.
+    QFile(releaseFirst).open(QIODevice::WriteOnly);
+    QVERIFY(firstEnded.wait(30000));
+    QVERIFY(!QFileInfo::exists(firstFolder));
+    QVERIFY(QFileInfo(second.runtime.runtimeFolder() + QStringLiteral("/toolkit/page.txt")).isFile());
+    QVERIFY(second.batch.runInProgress());
+
+    // The second run's next book is made with its own runtime, after the first run is gone.
+    QFile(releaseSecond).open(QIODevice::WriteOnly);
+    QVERIFY(secondEnded.wait(30000));
+    QVERIFY(!QFileInfo::exists(secondFolder));
+
+    for (ProvisioningRig *rig : {&first, &second}) {
+        QVERIFY2(rig->reports().isEmpty(), qPrintable(describe(rig->reports())));
+        QCOMPARE(rig->messages(), QStringList{QStringLiteral("Done.")});
+    }
+    for (const QString &book : firstBooks + secondBooks)
+        QCOMPARE(TestTree::readFile(outputOf(book)), QByteArray("page of the unpacked toolkit"));
+    QCOMPARE(ProvisioningRig::leftInPrivateFolder(privateFolder()), QStringList());
 }
 
 void TestUnpackedRuntime::unsafeFolderIsRefused_data()
@@ -217,7 +296,7 @@ void TestUnpackedRuntime::unsafeFolderIsRefused()
     const QStringList before = snapshotOf(planted);
 
     ProvisioningRig rig(m_temp, m_program, m_books, m_out);
-    rig.run();
+    QVERIFY(rig.run());
 
     // Said clearly, first where the run would copy the archive, and never about the removal.
     const QList<ProvisioningRig::Report> reports = rig.reports();
@@ -271,7 +350,7 @@ void TestUnpackedRuntime::archiveProblemsAreReported()
     }
 
     ProvisioningRig rig(m_temp, m_program, m_books, m_out);
-    rig.run();
+    QVERIFY(rig.run());
 
     const QList<ProvisioningRig::Report> reports = rig.reports();
     QVERIFY2(reports.size() == 1 && reports.first().step == step && reports.first().description.contains(reason),
@@ -284,10 +363,9 @@ void TestUnpackedRuntime::archiveProblemsAreReported()
                                            QStringLiteral("2 of 2 files could not be converted:")}));
     QCOMPARE(lines.size(), 5);
     for (const QString &line : lines.mid(3))
-        QVERIFY2(line.contains(QStringLiteral(": could not start ") + privateFolder()
-                               + QStringLiteral("/calibre/ebook-convert")),
+        QVERIFY2(line.contains(QStringLiteral(": could not start ") + privateFolder() + QStringLiteral("/run-")),
                  qPrintable(line));
-    QCOMPARE(ProvisioningRig::entriesOf(privateFolder()), QStringList());
+    QCOMPARE(ProvisioningRig::leftInPrivateFolder(privateFolder()), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestUnpackedRuntime)

@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "EpubFixture.h"
 #include "IniSettingsStore.h"
 #include "InputListView.h"
 #include "ProvisioningRig.h"
@@ -34,7 +35,7 @@ void TestWindowRuntime::startConvertingUnpacksTheArchiveBesideTheProgram()
     QVERIFY(StandInRuntimeArchive::write(program + QLatin1Char('/') + UnpackedRuntime::archiveName(),
                                          tree.makeFolder(QStringLiteral("stage")), "page from beside the program", log,
                                          tree.path(QStringLiteral("seen.txt"))));
-    StandInConverter::write(program + QStringLiteral("/pdf2djvu/pdf2djvu"), QStringLiteral("cp \"$3\" \"$2\""), log);
+    StandInConverter::write(program + QStringLiteral("/pdf2djvu/pdf2djvu"), StandInConverter::afterOutputOption() + QStringLiteral("cp \"$pdf\" \"$out\""), log);
     const QByteArray savedTemp = qgetenv("TEMP");
     qputenv("TEMP", QFile::encodeName(temp));
 
@@ -47,9 +48,13 @@ void TestWindowRuntime::startConvertingUnpacksTheArchiveBesideTheProgram()
     {
         MainWindow form(prompts, settings, environment);
         form.startUp();
-        form.list().append(tree.writeFile(QStringLiteral("books/tale.epub"), "EPUB"));
+        const QString book = tree.makeFolder(QStringLiteral("books")) + QStringLiteral("/tale.epub");
+        QVERIFY(EpubFixture::write(book, QStringLiteral("Tale"), {QStringLiteral("Once upon a time.")}));
+        form.list().append(book);
         form.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(out);
         QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("PushButton2")), Qt::LeftButton);
+        // The run goes on from the event loop; its end message closes it.
+        QTRY_VERIFY_WITH_TIMEOUT(!prompts.messages().isEmpty(), 60000);
     }
     if (savedTemp.isNull())
         qunsetenv("TEMP");
@@ -59,8 +64,15 @@ void TestWindowRuntime::startConvertingUnpacksTheArchiveBesideTheProgram()
     QCOMPARE(prompts.messages(), QStringList{QStringLiteral("Done.")});
     QCOMPARE(TestTree::readFile(out + QStringLiteral("/tale.djvu")), QByteArray("page from beside the program"));
     const QString privateFolder = temp + QStringLiteral("/quorvane-") + QString::number(::geteuid());
-    QCOMPARE(StandInConverter::calls(log).value(0).program, privateFolder + QStringLiteral("/calibre/ebook-convert"));
-    QCOMPARE(ProvisioningRig::entriesOf(privateFolder), QStringList());
+    // The converter ran from the run's own folder, which is gone with everything in it.
+    QString converter;
+    for (const StandInConverter::Call &call : StandInConverter::calls(log)) {
+        if (call.program.endsWith(QStringLiteral("/ebook-convert")))
+            converter = call.program;
+    }
+    QVERIFY2(converter.startsWith(privateFolder + QStringLiteral("/run-")) && converter.endsWith(QStringLiteral("/calibre/ebook-convert")),
+             qPrintable(converter));
+    QCOMPARE(ProvisioningRig::leftInPrivateFolder(privateFolder), QStringList());
 }
 
 QTEST_MAIN(TestWindowRuntime)
