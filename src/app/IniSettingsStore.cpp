@@ -34,6 +34,19 @@ struct FileIdentity
     bool operator==(const FileIdentity &other) const = default;
 };
 
+// Every key the program writes is a plain word; anything else in an unreadable
+// file was made from its broken bytes.
+bool isOurKeyName(const QString &key)
+{
+    if (key.isEmpty())
+        return false;
+    for (const QChar c : key) {
+        if (c.unicode() > 127 || !c.isLetterOrNumber())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 IniSettingsStore::IniSettingsStore(Prompts *prompts)
@@ -94,6 +107,7 @@ void IniSettingsStore::writeSetting(const QString &key, const QString &value)
     // QSettings keeps the first fault it meets: a file it could not read shows as a
     // format error even when the write that followed replaced that file.
     if (settings.status() == QSettings::FormatError && isFile && FileIdentity(m_fileName) != before) {
+        keepOnlyOurSection();
         tellOnce(QStringLiteral("The settings file %1 could not be read and was replaced. Your settings are "
                                 "saved in the new file; those that were only in the old one are back to their "
                                 "defaults.")
@@ -101,6 +115,31 @@ void IniSettingsStore::writeSetting(const QString &key, const QString &value)
         return;
     }
     throw Failure(Failure::PermissionDenied, QStringLiteral("Settings cannot be saved to ") + m_fileName);
+}
+
+void IniSettingsStore::keepOnlyOurSection()
+{
+    // The write carried over whatever QSettings made of the unreadable bytes as
+    // keys of their own; a replaced file holds our settings and nothing else.
+    QList<std::pair<QString, QVariant>> ours;
+    {
+        QSettings settings(m_fileName, QSettings::IniFormat);
+        settings.beginGroup(Section);
+        for (const QString &key : settings.childKeys()) {
+            if (isOurKeyName(key))
+                ours.append({key, settings.value(key)});
+        }
+    }
+    QFile::remove(m_fileName);
+    QSettings fresh(m_fileName, QSettings::IniFormat);
+    fresh.clear();
+    fresh.beginGroup(Section);
+    for (const auto &[key, value] : std::as_const(ours))
+        fresh.setValue(key, value);
+    fresh.endGroup();
+    fresh.sync();
+    if (fresh.status() != QSettings::NoError)
+        throw Failure(Failure::PermissionDenied, QStringLiteral("Settings cannot be saved to ") + m_fileName);
 }
 
 void IniSettingsStore::tellOnce(const QString &text)

@@ -28,6 +28,7 @@ public:
     static QString defaultFileName();
 
 private:
+    void keepOnlyOurSection();
     void tellOnce(const QString &text);
 
     QString m_fileName;

@@ -229,6 +229,8 @@ void TestIniSettingsStore::garbageFileIsReplacedAndSaidOnce()
 
     QCOMPARE(IniSettingsStore(fileName).readSetting(QStringLiteral("Text1"), QString()), QStringLiteral("/out/"));
     QCOMPARE(store.readSetting(QStringLiteral("Option1"), QString()), QStringLiteral("True"));
+    // Nothing of the old bytes lives on as keys of their own.
+    QCOMPARE(TestTree::readFile(fileName), QByteArray("[Quorvane]\nOption1=True\nText1=/out/\n"));
     const QStringList messages = prompts.messages();
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages.first().startsWith(QStringLiteral("The settings file ") + fileName + QStringLiteral(" could not be read")),
