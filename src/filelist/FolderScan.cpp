@@ -184,10 +184,11 @@ std::vector<FoundFile> matchingFiles(const QString &folder, const QString &patte
     const WildcardPattern wildcard(pattern);
     std::vector<FoundFile> found;
     kept->forEach([&](QByteArrayView nativeName, DirectoryReader::Kind kind) {
-        QString name = QString::fromUtf8(nativeName);
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString name = decoder.decode(nativeName);
         if (!wildcard.matches(name))
             return;
-        if (!isUtf8(nativeName)) {
+        if (decoder.hasError()) {
             ++unreadableNames;
             return;
         }
