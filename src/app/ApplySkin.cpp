@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QRadioButton>
 
 QString skinFilePath(const QString &programFolder)
 {
@@ -20,8 +21,12 @@ void applySkin(QWidget &window, const QList<QWidget *> &faceColoured, const QStr
 
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
     setBackground(&window, buttonFace);
-    for (QWidget *widget : faceColoured)
+    for (QWidget *widget : faceColoured) {
+        // An option button shows the frame it sits on; a fill of its own patches it.
+        if (qobject_cast<QRadioButton *>(widget))
+            continue;
         setBackground(widget, buttonFace);
+    }
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -6,8 +6,9 @@
 class QWidget;
 
 // The optional skin: when the file "x/o.cjs" is beside the program, the window and
-// the given frames and option buttons take the system's button-face colour and
-// the file becomes the window's style sheet. Without the file nothing changes.
+// the given frames take the system's button-face colour (option buttons among them
+// show the frame behind them) and the file becomes the window's style sheet.
+// Without the file nothing changes.
 // A Failure when the file is there but cannot be read.
 void applySkin(QWidget &window, const QList<QWidget *> &faceColoured, const QString &programFolder);
 

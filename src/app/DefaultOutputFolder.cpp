@@ -2,11 +2,18 @@
 
 #include "Failure.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 QString desktopFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    // Qt follows the user's XDG_DESKTOP_DIR; many fresh accounts name a folder there
+    // that was never made, and Start would then refuse the default.
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!desktop.isEmpty() && QFileInfo(desktop).isDir())
+        return desktop;
+    return QDir::homePath();
 }
 
 QString defaultOutputFolder(const QString &desktopFolder)

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// The user's desktop folder as the platform reports it; empty when it has none.
+// The user's desktop folder as the system names it (xdg-user-dir DESKTOP); the
+// home folder when that folder does not exist.
 QString desktopFolder();
 
 // The default output folder: the given desktop folder with a trailing "/".

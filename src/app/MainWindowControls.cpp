@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 namespace {
 
@@ -55,11 +56,31 @@ QGroupBox *frame(QWidget *parent, const char *name, const QString &caption, cons
     return box;
 }
 
+// No fill of their own: the style tints a frame's inside, and a white option
+// button showed as a patch on it.
 QRadioButton *option(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
 {
-    auto *button = place(new QRadioButton(caption, parent), name, geometry);
-    setBackground(button, Qt::white);
-    return button;
+    return place(new QRadioButton(caption, parent), name, geometry);
+}
+
+// The style draws the thumb lighter than its track, which on the white window
+// reads as a hole; a darker thumb on a light track reads the right way round.
+void colourScrollBars(InputListView *list)
+{
+    const QString colours = QStringLiteral(
+        "QScrollBar { background: #f0f0f0; }"
+        "QScrollBar:vertical { width: 16px; margin: 16px 0; }"
+        "QScrollBar:horizontal { height: 16px; margin: 0 16px; }"
+        "QScrollBar::handle { background: #c2c2c2; border: 1px solid #a6a6a6; }"
+        "QScrollBar::handle:hover { background: #a9a9a9; }"
+        "QScrollBar::handle:vertical { min-height: 20px; }"
+        "QScrollBar::handle:horizontal { min-width: 20px; }"
+        "QScrollBar::add-line:vertical { subcontrol-origin: margin; subcontrol-position: bottom; height: 16px; }"
+        "QScrollBar::sub-line:vertical { subcontrol-origin: margin; subcontrol-position: top; height: 16px; }"
+        "QScrollBar::add-line:horizontal { subcontrol-origin: margin; subcontrol-position: right; width: 16px; }"
+        "QScrollBar::sub-line:horizontal { subcontrol-origin: margin; subcontrol-position: left; width: 16px; }");
+    list->verticalScrollBar()->setStyleSheet(colours);
+    list->horizontalScrollBar()->setStyleSheet(colours);
 }
 
 } // namespace
@@ -72,6 +93,7 @@ MainWindowControls MainWindowControls::create(QWidget &window)
 
     MainWindowControls c;
     c.inputList = place(new InputListView(&window), "ListView1", QRect(8, 8, 520 + ExtraWidth, 169));
+    colourScrollBars(c.inputList);
     c.progressBar = place(new TextProgressBar(&window), "ProgressBar1", QRect(8, 411, 520, 27));
     c.addFilesButton = pushButton(&window, "PushButton1", QStringLiteral("Add EPUB File(s)"), QRect(8, 183, 256, 27));
     c.addFolderButton = pushButton(&window, "PushButton4", QStringLiteral("Add All EPUB File(s) In Folder"),

@@ -10,7 +10,14 @@
 class QtPrompts : public Prompts
 {
 public:
+    // Narrower message boxes lose their title to the window manager's buttons.
+    static constexpr int MinimumMessageWidth = 320;
+
     explicit QtPrompts(QWidget *owner = nullptr);
+
+    // The text as a label shows it: carriage returns (alone or before a line feed)
+    // become line breaks.
+    static QString displayText(const QString &text);
 
     void setOwner(QWidget *owner) { m_owner = owner; }
 

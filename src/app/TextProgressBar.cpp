@@ -1,5 +1,7 @@
 #include "TextProgressBar.h"
 
+#include <QStyleOptionProgressBar>
+
 #include <algorithm>
 
 TextProgressBar::TextProgressBar(QWidget *parent)
@@ -33,4 +35,17 @@ void TextProgressBar::setValue(int value)
 {
     m_value = value;
     QProgressBar::setValue(std::clamp(value, minimum(), maximum()));
+}
+
+QString TextProgressBar::shownText() const
+{
+    // Cut in the middle: the start says what runs, the end holds the count.
+    const int room = std::max(0, contentsRect().width() - 2 * TextMargin);
+    return fontMetrics().elidedText(m_text, Qt::ElideMiddle, room);
+}
+
+void TextProgressBar::initStyleOption(QStyleOptionProgressBar *option) const
+{
+    QProgressBar::initStyleOption(option);
+    option->text = shownText();
 }

@@ -19,7 +19,15 @@ public:
     int value() const override;
     void setValue(int value) override;
 
+    // What is painted: the text on one line, cut in the middle to fit the bar.
+    QString shownText() const;
+
+protected:
+    void initStyleOption(QStyleOptionProgressBar *option) const override;
+
 private:
+    static constexpr int TextMargin = 6;
+
     QString m_text;
     int m_value = 0;
 };

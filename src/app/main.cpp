@@ -1,12 +1,11 @@
-#include "MainWindow.h"
+#include "CommandLineFiles.h"
 #include "HandlerTags.h"
 #include "IniSettingsStore.h"
 #include "InputListView.h"
-#include "ListDropHandler.h"
+#include "MainWindow.h"
 #include "QtPrompts.h"
 
 #include <QApplication>
-#include <QFileInfo>
 
 int main(int argc, char *argv[])
 {
@@ -14,19 +13,15 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Marvetta"));
     QCoreApplication::setApplicationName(QStringLiteral("Quorvane"));
 
-    IniSettingsStore settings;
     QtPrompts prompts;
+    IniSettingsStore settings(&prompts);
     MainWindow window(prompts, settings);
     prompts.setOwner(&window);
     window.startUp();
     window.showCentred();
 
     // Files the desktop hands over ("Open with Quorvane") join the list as if dropped.
-    QStringList opened;
-    for (const QString &argument : QCoreApplication::arguments().mid(1))
-        opened.append(QFileInfo(argument).absoluteFilePath());
-    if (!opened.isEmpty())
-        ListDropHandler(window.list(), prompts, HandlerTags::DropOnList).dropPaths(opened);
+    CommandLineFiles(window.list(), prompts, HandlerTags::DropOnList).add(QCoreApplication::arguments().mid(1));
 
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "ApplicationTitle.h"
 #include "ErrorReport.h"
+#include "FileAdmission.h"
 #include "Failure.h"
 #include "FileUtilities.h"
 #include "InputList.h"
@@ -42,10 +43,16 @@ void AddFilesCommand::run()
         return;
     // One file comes back exactly as the dialog gave it; several are joined from
     // their folder and names, which the normalizing undoes for the root folder.
+    // The dialog can hand back a FIFO or a device picked by name.
+    FileAdmission admission;
     if (chosen.size() == 1) {
-        trap.step(102, [&] { m_list.append(chosen.first()); });
-        return;
+        if (admission.admit(chosen.first()))
+            trap.step(102, [&] { m_list.append(chosen.first()); });
+    } else {
+        for (const QString &path : std::as_const(chosen)) {
+            if (admission.admit(path))
+                trap.step(104, [&] { m_list.append(normalizePath(path)); });
+        }
     }
-    for (const QString &path : std::as_const(chosen))
-        trap.step(104, [&] { m_list.append(normalizePath(path)); });
+    admission.report(m_prompts);
 }

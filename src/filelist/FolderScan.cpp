@@ -32,6 +32,13 @@ bool isDeniedOrMissing(int error)
     return error == EACCES || error == EPERM || error == ENOENT || error == ENOTDIR;
 }
 
+bool isUtf8(QByteArrayView nativeName)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    [[maybe_unused]] const QString decoded = decoder.decode(nativeName);
+    return !decoder.hasError();
+}
+
 bool tooLong(const QString &path)
 {
     // A UTF-16 code unit takes at most three bytes in UTF-8: most paths are
@@ -84,8 +91,9 @@ bool isRealFolder(const DirectoryReader &reader, const QByteArray &nativeFolder)
 
 // Lists the direct subfolders of one collection entry into newFolders and keeps the
 // rest of its entries for the file listing; false when the entry could not be
-// listed because access was denied or it is gone.
-bool listSubfolders(CollectedFolder &entry, Collection &newFolders)
+// listed because access was denied or it is gone. Subfolders whose names are not
+// UTF-8 are counted in unreadableNames.
+bool listSubfolders(CollectedFolder &entry, Collection &newFolders, int &unreadableNames)
 {
     const QByteArray nativeEntry = QFile::encodeName(entry.path);
     DirectoryReader reader(nativeEntry);
@@ -97,8 +105,11 @@ bool listSubfolders(CollectedFolder &entry, Collection &newFolders)
         }
         ScanYield::yieldWhenDue();
         const QByteArray nativeName(reader.name());
-        if (nativeName.size() >= MaximumPathLength || hasBadNameChars(nativeName))
+        if (nativeName.size() >= MaximumPathLength || hasBadNameChars(nativeName)) {
+            if (!isUtf8(nativeName))
+                ++unreadableNames;
             continue;
+        }
         newFolders.emplace_back(entry.path + QFile::decodeName(nativeName) + Platform::Separator);
     }
     if (reader.isOpen() && reader.errorNumber() == 0) {
@@ -108,7 +119,7 @@ bool listSubfolders(CollectedFolder &entry, Collection &newFolders)
     return !isDeniedOrMissing(reader.errorNumber());
 }
 
-void collectSubfolders(Collection &folders)
+void collectSubfolders(Collection &folders, int &unreadableNames)
 {
     Collection newFolders;
 
@@ -119,7 +130,7 @@ void collectSubfolders(Collection &folders)
         bool keep = true;
         if (isFolder(entry) && !tooLong(entry.path)) {
             ScanYield::yieldWhenDue();
-            keep = listSubfolders(entry, newFolders);
+            keep = listSubfolders(entry, newFolders, unreadableNames);
         }
         if (keep)
             ++i;
@@ -128,7 +139,7 @@ void collectSubfolders(Collection &folders)
     }
 
     if (!newFolders.empty())
-        collectSubfolders(newFolders);
+        collectSubfolders(newFolders, unreadableNames);
 
     for (CollectedFolder &found : newFolders) {
         if (!isFolder(found))
@@ -146,8 +157,11 @@ struct FoundFile
 };
 
 // The files of one folder that match the pattern, from the listing the walk kept
-// or, without one, from a reading of the folder now.
-std::vector<FoundFile> matchingFiles(const QString &folder, const QString &pattern, const FolderListing *kept)
+// or, without one, from a reading of the folder now. Matching names that are not
+// UTF-8 are counted in unreadableNames: a path is text from here on, and such a
+// name would not come back to the same bytes.
+std::vector<FoundFile> matchingFiles(const QString &folder, const QString &pattern, const FolderListing *kept,
+                                     int &unreadableNames)
 {
     const QString prefix = folder.endsWith(Platform::Separator) ? folder : folder + Platform::Separator;
     FolderListing read;
@@ -170,14 +184,17 @@ std::vector<FoundFile> matchingFiles(const QString &folder, const QString &patte
     const WildcardPattern wildcard(pattern);
     std::vector<FoundFile> found;
     kept->forEach([&](QByteArrayView nativeName, DirectoryReader::Kind kind) {
-        QString name = QString::fromUtf8(nativeName);
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString name = decoder.decode(nativeName);
         if (!wildcard.matches(name))
             return;
+        if (decoder.hasError()) {
+            ++unreadableNames;
+            return;
+        }
         // Entries of a folder without the search right can be named but not opened,
-        // and a name that is not UTF-8 does not survive the way through a text, so
-        // there the entry's own word is not enough.
-        const bool knownRegular = kept->searchable && kind == DirectoryReader::Kind::RegularFile
-            && !name.contains(QChar(QChar::ReplacementCharacter));
+        // so there the entry's own word is not enough.
+        const bool knownRegular = kept->searchable && kind == DirectoryReader::Kind::RegularFile;
         if (knownRegular || isExistingFile(prefix + name))
             found.push_back({std::move(name), knownRegular});
     });
@@ -207,10 +224,10 @@ void admit(InputList &list, const QString &folder, const QString &name, bool kno
 // Lists and admits the files of one folder of the collection (given without its
 // trailing "/"), using the listing the walk kept when there is one.
 void addFolderFiles(InputList &list, const QString &folder, const QString &pattern, const FolderListing *kept,
-                    StepTrap &trap, int step)
+                    StepTrap &trap, int step, int &unreadableNames)
 {
     std::vector<FoundFile> files;
-    if (!trap.step(step, [&] { files = matchingFiles(folder, pattern, kept); }))
+    if (!trap.step(step, [&] { files = matchingFiles(folder, pattern, kept, unreadableNames); }))
         return;
     // The listing has just seen each file; the admission rule does not look again.
     // A file that fails is reported and skipped, and the rest follow; one trapped
@@ -232,7 +249,8 @@ void addFolderFiles(InputList &list, const QString &folder, const QString &patte
 QStringList listFolderFiles(const QString &folder, const QString &pattern)
 {
     QStringList names;
-    for (FoundFile &file : matchingFiles(folder, pattern, nullptr))
+    int unreadableNames = 0;
+    for (FoundFile &file : matchingFiles(folder, pattern, nullptr, unreadableNames))
         names.append(std::move(file.name));
     return names;
 }
@@ -269,12 +287,14 @@ bool hasBadNameChars(const QByteArray &nativeName)
     return decoder.hasError() || hasBadNameChars(name);
 }
 
-void addFolderTree(InputList &list, const QString &folder, const QString &pattern, StepTrap &trap, int collectStep,
-                   int listStep)
+int addFolderTree(InputList &list, const QString &folder, const QString &pattern, StepTrap &trap, int collectStep,
+                  int listStep)
 {
+    int unreadableNames = 0;
     Collection folders;
     folders.emplace_back(folder + Platform::Separator);
-    trap.step(collectStep, [&] { collectSubfolders(folders); });
+    trap.step(collectStep, [&] { collectSubfolders(folders, unreadableNames); });
     for (const CollectedFolder &entry : folders)
-        addFolderFiles(list, entry.path.chopped(1), pattern, entry.listing.get(), trap, listStep);
+        addFolderFiles(list, entry.path.chopped(1), pattern, entry.listing.get(), trap, listStep, unreadableNames);
+    return unreadableNames;
 }

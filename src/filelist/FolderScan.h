@@ -38,6 +38,8 @@ bool hasBadNameChars(const QByteArray &nativeName);
 // admitted unless its name begins with "~", or it is hidden (its name begins with ".")
 // and the user may write it; a read-only hidden file, or one reached through a
 // symbolic link, is admitted. Failures of the collecting step and of the listing
-// are reported through the trap at the steps given.
-void addFolderTree(InputList &list, const QString &folder, const QString &pattern, StepTrap &trap, int collectStep,
-                   int listStep);
+// are reported through the trap at the steps given. Files and folders whose names
+// are not valid UTF-8 are left out (Qt holds paths as text, and such a name would
+// not come back to its own bytes); the result is how many, for the caller to say.
+int addFolderTree(InputList &list, const QString &folder, const QString &pattern, StepTrap &trap, int collectStep,
+                  int listStep);

@@ -4,6 +4,7 @@
 #include "BrowseForFolder.h"
 #include "BusyPointer.h"
 #include "ErrorReport.h"
+#include "FileAdmission.h"
 #include "FolderScan.h"
 #include "Prompts.h"
 #include "SettingsStore.h"
@@ -55,6 +56,8 @@ void FolderScanCommand::run()
     trap.step(112, [&] { m_busy.setBusy(true); });
     // The root "/" gets a second separator here, like every chosen folder; the
     // paths of the files found are normalized again.
-    addFolderTree(m_list, folder, QStringLiteral("*.") + answer, trap, 114, 116);
+    FileAdmission admission;
+    admission.addUnreadableNames(addFolderTree(m_list, folder, QStringLiteral("*.") + answer, trap, 114, 116));
     trap.step(118, [&] { m_busy.setBusy(false); });
+    admission.report(m_prompts);
 }

@@ -1,6 +1,7 @@
 #include "ListDropHandler.h"
 
 #include "ErrorReport.h"
+#include "FileAdmission.h"
 #include "FileUtilities.h"
 #include "FolderScan.h"
 #include "InputList.h"
@@ -42,6 +43,13 @@ void ListDropHandler::drop(const QMimeData &data)
 
 void ListDropHandler::dropPaths(const QStringList &paths)
 {
+    FileAdmission admission;
+    dropPaths(paths, admission);
+    admission.report(m_prompts);
+}
+
+void ListDropHandler::dropPaths(const QStringList &paths, FileAdmission &admission)
+{
     StepTrap trap(m_prompts, ErrorReport::handlerLocation(m_handlerTag));
     for (const QString &path : paths) {
         bool isFolder = false;
@@ -50,14 +58,15 @@ void ListDropHandler::dropPaths(const QStringList &paths)
             }))
             continue;
         if (!isFolder) {
-            m_list.append(path);
+            if (admission.admit(path))
+                trap.step(102, [&] { m_list.append(path); });
             continue;
         }
         // The dropped folder itself must be readable; folders below it that are not
         // are left out quietly, as the scan does everywhere.
         if (!trap.step(104, [&] { requireReadableFolder(path); }))
             continue;
-        addFolderTree(m_list, path, QStringLiteral("*.*"), trap, 106, 108);
+        admission.addUnreadableNames(addFolderTree(m_list, path, QStringLiteral("*.*"), trap, 106, 108));
     }
 }
 

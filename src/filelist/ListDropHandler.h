@@ -2,12 +2,14 @@
 
 #include <QStringList>
 
+class FileAdmission;
 class InputList;
 class Prompts;
 class QMimeData;
 
 // Files and folders dropped on the list from a file manager: files are appended as
-// given, folders are scanned with every folder below them.
+// given when FileAdmission admits them, folders are scanned with every folder below
+// them. What was refused is named in one message at the end of the drop.
 class ListDropHandler
 {
 public:
@@ -21,6 +23,8 @@ public:
     // The drop itself, from the paths in the order the file manager gave them.
     // A failure with one path is reported once and the next path is handled.
     void dropPaths(const QStringList &paths);
+    // The same, leaving the message to the caller, who may have refused more.
+    void dropPaths(const QStringList &paths, FileAdmission &admission);
 
     static QStringList localPaths(const QMimeData &data);
 

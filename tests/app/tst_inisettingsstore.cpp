@@ -1,6 +1,9 @@
 #include "Failure.h"
 #include "IniSettingsStore.h"
+#include "ScriptedPrompts.h"
 #include "TestTree.h"
+
+#include <QRandomGenerator>
 
 #include <QFile>
 #include <QtTest>
@@ -23,6 +26,8 @@ private slots:
     void handEditedListValueReadsAsText();
     void unwritableStoreFails_data();
     void unwritableStoreFails();
+    void garbageFileIsReplacedAndSaidOnce_data();
+    void garbageFileIsReplacedAndSaidOnce();
 
 private:
     QString m_file;
@@ -193,6 +198,43 @@ void TestIniSettingsStore::unwritableStoreFails()
         QVERIFY_THROWS_EXCEPTION(Failure, store.readSetting(QStringLiteral("Text1"), QString()));
     else
         QCOMPARE(store.readSetting(QStringLiteral("Extension"), "epub"), QStringLiteral("epub"));
+}
+
+void TestIniSettingsStore::garbageFileIsReplacedAndSaidOnce_data()
+{
+    QTest::addColumn<QByteArray>("garbage");
+    QTest::addColumn<bool>("readFirst");
+    QByteArray randomBytes(4096, 0);
+    QRandomGenerator generator(12);
+    for (char &byte : randomBytes)
+        byte = char(generator.bounded(256));
+    QTest::newRow("random bytes, saved first") << randomBytes << false;
+    QTest::newRow("random bytes, read first") << randomBytes << true;
+    QTest::newRow("broken section header") << QByteArray("[Quorvane\n\xff\xfe=\x01\n") << false;
+}
+
+void TestIniSettingsStore::garbageFileIsReplacedAndSaidOnce()
+{
+    QFETCH(QByteArray, garbage);
+    QFETCH(bool, readFirst);
+    TestTree tree;
+    const QString fileName = tree.writeFile(QStringLiteral("Marvetta/Quorvane.conf"), garbage);
+    ScriptedPrompts prompts;
+    IniSettingsStore store(fileName, &prompts);
+
+    if (readFirst)
+        QCOMPARE(store.readSetting(QStringLiteral("Text1"), "/default/"), QStringLiteral("/default/"));
+    store.writeSetting(QStringLiteral("Text1"), QStringLiteral("/out/"));
+    store.writeSetting(QStringLiteral("Option1"), QStringLiteral("True"));
+
+    QCOMPARE(IniSettingsStore(fileName).readSetting(QStringLiteral("Text1"), QString()), QStringLiteral("/out/"));
+    QCOMPARE(store.readSetting(QStringLiteral("Option1"), QString()), QStringLiteral("True"));
+    // Nothing of the old bytes lives on as keys of their own.
+    QCOMPARE(TestTree::readFile(fileName), QByteArray("[Quorvane]\nOption1=True\nText1=/out/\n"));
+    const QStringList messages = prompts.messages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().startsWith(QStringLiteral("The settings file ") + fileName + QStringLiteral(" could not be read")),
+             qPrintable(messages.first()));
 }
 
 QTEST_GUILESS_MAIN(TestIniSettingsStore)

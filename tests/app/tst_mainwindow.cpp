@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(WindowPointer::State)
@@ -89,6 +90,8 @@ private slots:
     void nextStartRestoresChanges();
 
     void skin();
+    void whatTheEyeSees_data();
+    void whatTheEyeSees();
     void handPointerImage_data();
     void handPointerImage();
     void pointerScheme_data();
@@ -168,10 +171,16 @@ void TestMainWindow::fontsAndColours()
     QCOMPARE(form.font().pointSizeF(), 9.0);
     QVERIFY(form.font().bold());
     QCOMPARE(backgroundOf(&form), QColor(Qt::white));
-    for (const char *name : {"Frame1", "Frame3", "Option1", "Option2"}) {
+    for (const char *name : {"Frame1", "Frame3"}) {
         auto *control = rig.control<QWidget>(name);
         QCOMPARE(backgroundOf(control), QColor(Qt::white));
         QVERIFY2(control->autoFillBackground(), name);
+        QCOMPARE(control->font().pointSizeF(), 9.0);
+    }
+    // The option buttons show the frame they sit on.
+    for (const char *name : {"Option1", "Option2"}) {
+        auto *control = rig.control<QWidget>(name);
+        QVERIFY2(!control->autoFillBackground(), name);
         QCOMPARE(control->font().pointSizeF(), 9.0);
     }
     for (const char *name : {"PushButton1", "PushButton2", "PushButton4", "PushButton6", "PushButton7",
@@ -421,7 +430,7 @@ void TestMainWindow::skin()
 {
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
     QVERIFY2(buttonFace != QColor(Qt::white), "the test needs a button face that is not white");
-    const QList<const char *> faceColoured{"Frame1", "Frame3", "Option1", "Option2"};
+    const QList<const char *> faceColoured{"Frame1", "Frame3"};
 
     WindowRig plain;
     plain.tree.makeFolder(QStringLiteral("program/x"));
@@ -437,7 +446,46 @@ void TestMainWindow::skin()
     for (const char *name : faceColoured)
         QCOMPARE(backgroundOf(skinned.control<QWidget>(name)), buttonFace);
     QCOMPARE(skinned.form->styleSheet(), QString::fromUtf8(sheet));
+    QVERIFY(!skinned.control<QWidget>("Option1")->autoFillBackground());
+    QVERIFY(!skinned.control<QWidget>("Option2")->autoFillBackground());
     QVERIFY(skinned.prompts.asked.isEmpty());
+}
+
+void TestMainWindow::whatTheEyeSees_data()
+{
+    QTest::addColumn<bool>("skinned");
+    QTest::newRow("plain") << false;
+    QTest::newRow("skinned") << true;
+}
+
+void TestMainWindow::whatTheEyeSees()
+{
+    QFETCH(bool, skinned);
+    WindowRig rig;
+    if (skinned)
+        rig.tree.writeFile(QStringLiteral("program/x/o.cjs"), "QPushButton { color: rgb(1, 2, 3); }");
+    MainWindow &form = rig.load();
+    auto *list = rig.control<InputListView>("ListView1");
+    for (int i = 0; i < 40; ++i)
+        list->append(QStringLiteral("/books/") + QString(80, QLatin1Char('w')) + QStringLiteral(".epub"));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QImage picture = form.grab().toImage();
+    auto pixelAt = [&](QWidget *widget, int x, int y) { return picture.pixel(widget->mapTo(&form, QPoint(x, y))); };
+
+    // The empty end of each option button looks like the frame around it.
+    auto *frame = rig.control<QWidget>("Frame1");
+    const QRgb frameInside = pixelAt(frame, frame->width() - 12, frame->height() - 8);
+    for (const char *name : {"Option1", "Option2"}) {
+        auto *option = rig.control<QWidget>(name);
+        QCOMPARE(QColor(pixelAt(option, option->width() - 3, option->height() / 2)), QColor(frameInside));
+    }
+
+    // The list's scroll bar thumb (at the top) is darker than its track.
+    QWidget *bar = list->verticalScrollBar();
+    const QRgb thumb = pixelAt(bar, bar->width() / 2, 24);
+    const QRgb track = pixelAt(bar, bar->width() / 2, bar->height() - 24);
+    QVERIFY2(qGray(thumb) < qGray(track), qPrintable(QStringLiteral("thumb %1, track %2").arg(qGray(thumb)).arg(qGray(track))));
 }
 
 void TestMainWindow::handPointerImage_data()

@@ -71,11 +71,13 @@ void TestMainWindowCommands::click(const char *button)
 
 void TestMainWindowCommands::addFilesButtonAppendsChosenFiles()
 {
+    const QString first = m_tree->writeFile(QStringLiteral("books/a.epub"));
+    const QString second = m_tree->writeFile(QStringLiteral("books/b.epub"));
     MainWindow &form = start();
-    m_prompts->fileAnswers.append({QStringLiteral("/books/a.epub"), QStringLiteral("/books/b.epub")});
+    m_prompts->fileAnswers.append({first, second});
     click("PushButton1");
     QCOMPARE(form.list().count(), 2);
-    QCOMPARE(form.list().itemText(2), QStringLiteral("/books/b.epub"));
+    QCOMPARE(form.list().itemText(2), second);
     QCOMPARE(m_prompts->asked.last().title, QStringLiteral("Add File(s) - Hold Ctrl to select multiple files"));
 }
 

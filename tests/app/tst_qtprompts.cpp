@@ -79,34 +79,44 @@ void TestQtPrompts::message_data()
 {
     QTest::addColumn<Prompts::Icon>("icon");
     QTest::addColumn<QMessageBox::Icon>("shown");
-    QTest::newRow("plain") << Prompts::Icon::None << QMessageBox::NoIcon;
-    QTest::newRow("warning") << Prompts::Icon::Warning << QMessageBox::Warning;
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shownText");
+    QTest::newRow("plain") << Prompts::Icon::None << QMessageBox::NoIcon << "Done." << "Done.";
+    QTest::newRow("warning") << Prompts::Icon::Warning << QMessageBox::Warning << "Done." << "Done.";
+    QTest::newRow("carriage returns break lines")
+        << Prompts::Icon::None << QMessageBox::NoIcon << "First.\r\rSecond.\r\nThird." << "First.\n\nSecond.\nThird.";
 }
 
 void TestQtPrompts::message()
 {
     QFETCH(Prompts::Icon, icon);
     QFETCH(QMessageBox::Icon, shown);
+    QFETCH(QString, text);
+    QFETCH(QString, shownText);
     QWidget owner;
     QtPrompts prompts(&owner);
     QString title;
-    QString text;
+    QString seenText;
+    int width = 0;
     QMessageBox::Icon seenIcon = QMessageBox::Critical;
     QList<QAbstractButton *> buttons;
     DialogAnswerer answerer([&](QWidget *dialog) {
         auto *box = qobject_cast<QMessageBox *>(dialog);
         QVERIFY(box);
         title = box->windowTitle();
-        text = box->text();
+        seenText = box->text();
+        width = box->width();
         seenIcon = box->icon();
         buttons = box->buttons();
         QCOMPARE(box->parentWidget(), &owner);
         box->button(QMessageBox::Ok)->click();
     });
-    prompts.showMessage(QStringLiteral("Quorvane"), QStringLiteral("Done."), icon);
+    prompts.showMessage(QStringLiteral("Quorvane"), text, icon);
     QVERIFY(answerer.seen());
     QCOMPARE(title, QStringLiteral("Quorvane"));
-    QCOMPARE(text, QStringLiteral("Done."));
+    QCOMPARE(seenText, shownText);
+    // A box as narrow as "Done." leaves a window manager no room for its title.
+    QVERIFY2(width >= QtPrompts::MinimumMessageWidth, qPrintable(QString::number(width)));
     QCOMPARE(seenIcon, shown);
     QCOMPARE(buttons.size(), 1);
 }
@@ -158,13 +168,14 @@ void TestQtPrompts::textInput()
         auto *input = qobject_cast<QInputDialog *>(dialog);
         QVERIFY(input);
         QCOMPARE(input->windowTitle(), QStringLiteral("Quorvane"));
-        QCOMPARE(input->labelText(), QStringLiteral("Extension:"));
+        QCOMPARE(input->labelText(), QStringLiteral("Extension:\n\n(* for all files)"));
         QCOMPARE(input->textValue(), QStringLiteral("epub"));
         if (!typed.isNull())
             input->setTextValue(typed);
         accept ? input->accept() : input->reject();
     });
-    QCOMPARE(prompts.askText(QStringLiteral("Quorvane"), QStringLiteral("Extension:"), QStringLiteral("epub")),
+    QCOMPARE(prompts.askText(QStringLiteral("Quorvane"), QStringLiteral("Extension:\r\r(* for all files)"),
+                             QStringLiteral("epub")),
              answer);
     QVERIFY(answerer.seen());
 }

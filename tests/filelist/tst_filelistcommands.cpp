@@ -9,6 +9,9 @@
 
 #include <QtTest>
 
+#include <cstdio>
+#include <sys/stat.h>
+
 namespace {
 
 // A dialog that fails instead of answering.
@@ -37,6 +40,15 @@ public:
         throw Failure(Failure::PermissionDenied, QStringLiteral("Settings cannot be written: ") + key);
     }
 };
+
+// Each path, written from the tree's root, with the tree's root before it.
+QStringList under(const TestTree &tree, const QStringList &paths)
+{
+    QStringList result;
+    for (const QString &path : paths)
+        result.append(tree.root() + path);
+    return result;
+}
 
 QStringList kindsAsked(const ScriptedPrompts &prompts)
 {
@@ -71,16 +83,25 @@ void TestFileListCommands::addFiles_data()
     QTest::addColumn<QStringList>("listed");
     QTest::addColumn<QStringList>("chosen");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("cancel appends nothing") << QStringList{"/b/x.epub"} << QStringList() << QStringList{"/b/x.epub"};
+    // What the dialog handed back that is not a regular file, named in one message.
+    QTest::addColumn<QStringList>("refused");
+    const QStringList none;
+    QTest::newRow("cancel appends nothing") << QStringList{"/b/x.epub"} << QStringList() << QStringList{"/b/x.epub"}
+                                            << none;
     QTest::newRow("one file exactly as given")
-        << QStringList() << QStringList{"/books//one.epub"} << QStringList{"/books//one.epub"};
+        << QStringList() << QStringList{"/books//one.epub"} << QStringList{"/books//one.epub"} << none;
     QTest::newRow("three files in dialog order")
         << QStringList() << QStringList{"/b/c.epub", "/b/a.epub", "/b/b.epub"}
-        << QStringList{"/b/c.epub", "/b/a.epub", "/b/b.epub"};
+        << QStringList{"/b/c.epub", "/b/a.epub", "/b/b.epub"} << none;
     QTest::newRow("several files are normalized")
-        << QStringList() << QStringList{"//a.epub", "/b//c.epub"} << QStringList{"/a.epub", "/b/c.epub"};
+        << QStringList() << QStringList{"//a.epub", "/b//c.epub"} << QStringList{"/a.epub", "/b/c.epub"} << none;
     QTest::newRow("listed files are appended again")
-        << QStringList{"/b/a.epub"} << QStringList{"/b/a.epub"} << QStringList{"/b/a.epub", "/b/a.epub"};
+        << QStringList{"/b/a.epub"} << QStringList{"/b/a.epub"} << QStringList{"/b/a.epub", "/b/a.epub"} << none;
+    QTest::newRow("one named pipe is refused")
+        << QStringList() << QStringList{"/b/pipe.epub"} << QStringList() << QStringList{"/b/pipe.epub"};
+    QTest::newRow("pipe and vanished file refused among good ones")
+        << QStringList() << QStringList{"/b/a.epub", "/b/pipe.epub", "/b/gone.epub", "/b/c.epub"}
+        << QStringList{"/b/a.epub", "/b/c.epub"} << QStringList{"/b/pipe.epub", "/b/gone.epub"};
 }
 
 void TestFileListCommands::addFiles()
@@ -88,14 +109,22 @@ void TestFileListCommands::addFiles()
     QFETCH(QStringList, listed);
     QFETCH(QStringList, chosen);
     QFETCH(QStringList, expected);
+    QFETCH(QStringList, refused);
+    TestTree tree;
+    for (const char *name : {"b/x.epub", "b/a.epub", "b/b.epub", "b/c.epub", "books/one.epub", "a.epub"})
+        tree.writeFile(QString::fromLatin1(name));
+    ::mkfifo(QFile::encodeName(tree.path(QStringLiteral("b/pipe.epub"))).constData(), 0644);
     StringList list;
-    list.items = listed;
+    list.items = under(tree, listed);
     ScriptedPrompts prompts;
-    prompts.fileAnswers.append(chosen);
+    prompts.fileAnswers.append(under(tree, chosen));
     AddFilesCommand(list, prompts, QStringLiteral("Form1.PushButton1_Click")).run();
 
-    QCOMPARE(list.items, expected);
-    QCOMPARE(kindsAsked(prompts), QStringList{"files"});
+    QCOMPARE(list.items, under(tree, expected));
+    QCOMPARE(kindsAsked(prompts), refused.isEmpty() ? QStringList{"files"} : (QStringList{"files", "message"}));
+    for (const QString &path : under(tree, refused))
+        QVERIFY2(prompts.asked.last().text.contains(QLatin1Char('"') + path + QLatin1Char('"')),
+                 qPrintable(prompts.asked.last().text));
     QCOMPARE(prompts.asked.first().title, QStringLiteral("Add File(s) - Hold Ctrl to select multiple files"));
     QCOMPARE(prompts.asked.first().extra, QStringLiteral("EPUB (*.epub)"));
 }
@@ -188,7 +217,7 @@ void TestFileListCommands::folderScan_data()
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<bool>("chooseTree");
     QTest::addColumn<QString>("proposed");
-    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QStringList>("asked"); // a message at the end: the name that is not UTF-8, counted
     QTest::addColumn<QString>("extensionAfter");
     QTest::addColumn<bool>("lastFolderIsTree");
     QTest::addColumn<QStringList>("expected");
@@ -199,13 +228,13 @@ void TestFileListCommands::folderScan_data()
         << QStringList{"epub", "/old"} << QStringList{"txt"} << false << "epub" << QStringList{"text", "folder"}
         << "txt" << false << QStringList();
     QTest::newRow("epub files of the tree")
-        << empty << QStringList{"epub"} << true << "epub" << QStringList{"text", "folder"} << "epub" << true
+        << empty << QStringList{"epub"} << true << "epub" << QStringList{"text", "folder", "message"} << "epub" << true
         << QStringList{"a.epub", "sub/b.epub"};
     QTest::newRow("stored answer is proposed and kept")
         << QStringList{"txt", "/old"} << QStringList{"txt"} << true << "txt" << QStringList{"text", "folder"}
         << "txt" << true << QStringList{"notes.txt"};
     QTest::newRow("every file")
-        << empty << QStringList{"*"} << true << "epub" << QStringList{"text", "folder"} << "*" << true
+        << empty << QStringList{"*"} << true << "epub" << QStringList{"text", "folder", "message"} << "*" << true
         << QStringList{"a.epub", "notes.txt", "sub/b.epub"};
 }
 
@@ -224,6 +253,8 @@ void TestFileListCommands::folderScan()
     tree.writeFile(QStringLiteral("a.epub"));
     tree.writeFile(QStringLiteral("notes.txt"));
     tree.writeFile(QStringLiteral("sub/b.epub"));
+    if (FILE *out = std::fopen(QFile::encodeName(tree.path(QStringLiteral("sub/"))).append("\xff.epub").constData(), "w"))
+        std::fclose(out);
     MemorySettings settings;
     if (!storedBefore.at(0).isEmpty())
         settings.values.insert(QStringLiteral("Extension"), storedBefore.at(0));
@@ -258,6 +289,9 @@ void TestFileListCommands::folderScan()
         relative.append(item.mid(tree.root().size() + 1));
     relative.sort();
     QCOMPARE(relative, expected);
+    if (asked.endsWith(QStringLiteral("message")))
+        QVERIFY2(prompts.asked.last().text.startsWith(QStringLiteral("1 file or folder was left out")),
+                 qPrintable(prompts.asked.last().text));
 }
 
 void TestFileListCommands::folderScanReportsStoreFailuresAndGoesOn()

@@ -113,11 +113,12 @@ Fixture::Fixture()
     tree.makeLink(QStringLiteral("linkdir"), tree.path(QStringLiteral("one")));
 }
 
-// The scan the program runs: the folder's collection, then the files of each folder of it.
-void scanInto(InputList &list, const QString &folder, const QString &pattern, ScriptedPrompts &prompts)
+// The scan the program runs: the folder's collection, then the files of each folder
+// of it. The result is the count of names left out for not being UTF-8.
+int scanInto(InputList &list, const QString &folder, const QString &pattern, ScriptedPrompts &prompts)
 {
     StepTrap trap(prompts, QStringLiteral("test "));
-    addFolderTree(list, folder, pattern, trap, 100, 102);
+    return addFolderTree(list, folder, pattern, trap, 100, 102);
 }
 
 } // namespace
@@ -236,29 +237,34 @@ void TestFolderScan::scan_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QStringList>("expected");
+    // Names that are not UTF-8 cannot come back to their own bytes through a path
+    // text, so they are counted for the user instead of listed: the folder
+    // "invalid\xff" whatever the pattern, the file "m\xfe.epub" where it matches.
+    QTest::addColumn<int>("unreadable");
     const QStringList epubs{QStringLiteral("a.epub"), QStringLiteral("B.EPUB"), QStringLiteral("link.epub"),
                             QStringLiteral("x\x02y.epub"), QStringLiteral("one/c.epub"),
                             QStringLiteral("dir.epub/inside.epub"), QStringLiteral(".hiddendir/f.epub"),
                             QStringLiteral("Ünïcødé/g.epub"), QStringLiteral("日本/h.epub"),
                             QStringLiteral("one/two/d.epub"), QStringLiteral("one/two/three/e.epub")};
     const QStringList texts{QStringLiteral("notes.txt"), QStringLiteral("one/two/readme.txt")};
-    QTest::newRow("epub") << "epub" << epubs;
-    QTest::newRow("letter case does not matter") << "EPUB" << epubs;
-    QTest::newRow("wildcards pass into the pattern") << "E?U*" << epubs;
-    QTest::newRow("txt") << "txt" << texts;
-    QTest::newRow("every file") << "*" << epubs + texts + QStringList{QStringLiteral("one/README")};
-    QTest::newRow("leading dot matches nothing") << ".epub" << QStringList();
+    QTest::newRow("epub") << "epub" << epubs << 2;
+    QTest::newRow("letter case does not matter") << "EPUB" << epubs << 2;
+    QTest::newRow("wildcards pass into the pattern") << "E?U*" << epubs << 2;
+    QTest::newRow("txt") << "txt" << texts << 1;
+    QTest::newRow("every file") << "*" << epubs + texts + QStringList{QStringLiteral("one/README")} << 2;
+    QTest::newRow("leading dot matches nothing") << ".epub" << QStringList() << 1;
 }
 
 void TestFolderScan::scan()
 {
     QFETCH(QString, answer);
     QFETCH(QStringList, expected);
+    QFETCH(int, unreadable);
     Fixture fixture;
     const TestTree &tree = fixture.tree;
     StringList list;
     ScriptedPrompts prompts;
-    scanInto(list, tree.root(), QStringLiteral("*.") + answer, prompts);
+    QCOMPARE(scanInto(list, tree.root(), QStringLiteral("*.") + answer, prompts), unreadable);
 
     const QStringList relative = relativeTo(tree.root(), list.items);
     QCOMPARE(sorted(relative), sorted(expected));

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -88,6 +89,7 @@ private slots:
     void refusedDrags();
     void drops_data();
     void drops();
+    void namesThatAreNotUtf8AreCountedOnce();
     void withoutPromptsNothingIsTaken();
     void failureKeepsTheListAndGoesOn();
 
@@ -132,6 +134,9 @@ void TestListDrop::buildFixture()
     m_tree->writeFile(QStringLiteral("A/sub/deeper/four.epub"));
     m_tree->makeLink(QStringLiteral("A/sub/back"), m_tree->path(QStringLiteral("A")));
     m_tree->writeFile(QStringLiteral("B/five.epub"));
+    m_tree->makeLink(QStringLiteral("loose/link.epub"), m_tree->path(QStringLiteral("loose/book.epub")));
+    m_tree->makeLink(QStringLiteral("loose/dangling.epub"), m_tree->path(QStringLiteral("loose/gone.epub")));
+    ::mkfifo(QFile::encodeName(m_tree->path(QStringLiteral("loose/pipe.epub"))).constData(), 0644);
 }
 
 void TestListDrop::refusedDrags_data()
@@ -166,22 +171,33 @@ void TestListDrop::drops_data()
     QTest::addColumn<QStringList>("listed");
     QTest::addColumn<QStringList>("dropped");
     QTest::addColumn<QStringList>("expected");
+    // Dropped paths that are not regular files (nor links to one), named in one message.
+    QTest::addColumn<QStringList>("refused");
+    const QStringList none;
     const QStringList folderA{"A/README", "A/one.epub", "A/two.txt", "A/sub/three.pdf", "A/sub/deeper/four.epub"};
-    QTest::newRow("one text file") << QStringList() << QStringList{"loose/notes.txt"} << QStringList{"loose/notes.txt"};
+    QTest::newRow("one text file") << QStringList() << QStringList{"loose/notes.txt"} << QStringList{"loose/notes.txt"}
+                                   << none;
     QTest::newRow("file already listed")
         << QStringList{"loose/book.epub"} << QStringList{"loose/book.epub"}
-        << QStringList{"loose/book.epub", "loose/book.epub"};
-    QTest::newRow("file that is gone is taken as given")
-        << QStringList() << QStringList{"loose/gone.epub"} << QStringList{"loose/gone.epub"};
+        << QStringList{"loose/book.epub", "loose/book.epub"} << none;
+    QTest::newRow("file that is gone is refused")
+        << QStringList() << QStringList{"loose/gone.epub"} << QStringList() << QStringList{"loose/gone.epub"};
+    QTest::newRow("link to a file is taken")
+        << QStringList() << QStringList{"loose/link.epub"} << QStringList{"loose/link.epub"} << none;
+    QTest::newRow("named pipe and dangling link refused, the rest taken")
+        << QStringList() << QStringList{"loose/pipe.epub", "loose/book.epub", "loose/dangling.epub", "B"}
+        << QStringList{"loose/book.epub", "B/five.epub"} << QStringList{"loose/pipe.epub", "loose/dangling.epub"};
     QTest::newRow("hidden and ~ files dropped one by one")
         << QStringList() << QStringList{"A/~lock.epub", "A/.hidden.epub"}
-        << QStringList{"A/~lock.epub", "A/.hidden.epub"};
-    QTest::newRow("a folder") << QStringList() << QStringList{"A"} << folderA;
-    QTest::newRow("two folders") << QStringList() << QStringList{"A", "B"} << folderA + QStringList{"B/five.epub"};
+        << QStringList{"A/~lock.epub", "A/.hidden.epub"} << none;
+    QTest::newRow("a folder") << QStringList() << QStringList{"A"} << folderA << none;
+    QTest::newRow("two folders") << QStringList() << QStringList{"A", "B"} << folderA + QStringList{"B/five.epub"}
+                                 << none;
     QTest::newRow("files and folders mixed")
         << QStringList{"loose/book.epub"} << QStringList{"loose/notes.txt", "B", "loose/book.epub", "A/sub"}
         << QStringList{"loose/book.epub", "loose/notes.txt", "B/five.epub", "loose/book.epub", "A/sub/three.pdf",
-                       "A/sub/deeper/four.epub"};
+                       "A/sub/deeper/four.epub"}
+        << none;
 }
 
 void TestListDrop::drops()
@@ -189,6 +205,7 @@ void TestListDrop::drops()
     QFETCH(QStringList, listed);
     QFETCH(QStringList, dropped);
     QFETCH(QStringList, expected);
+    QFETCH(QStringList, refused);
     for (const QString &item : std::as_const(listed))
         m_view->append(m_tree->path(item));
     QMimeData data;
@@ -203,7 +220,36 @@ void TestListDrop::drops()
     for (const QString &item : std::as_const(expected))
         expectedPaths.append(m_tree->path(item));
     QCOMPARE(sortedWithinGroups(texts(*m_view)), sortedWithinGroups(expectedPaths));
-    QVERIFY(m_prompts.asked.isEmpty());
+    if (refused.isEmpty()) {
+        QVERIFY(m_prompts.asked.isEmpty());
+        return;
+    }
+    const QStringList messages = m_prompts.messages();
+    QCOMPARE(messages.size(), 1);
+    for (const QString &item : std::as_const(refused))
+        QVERIFY2(messages.first().contains(QLatin1Char('"') + m_tree->path(item) + QLatin1Char('"')),
+                 qPrintable(messages.first()));
+}
+
+void TestListDrop::namesThatAreNotUtf8AreCountedOnce()
+{
+    // Two folders dropped at once, each with a file whose name is not UTF-8: one
+    // message counts both, and the files with good names are listed.
+    for (const char *folder : {"A", "B"}) {
+        const QByteArray raw = QFile::encodeName(m_tree->path(QString::fromLatin1(folder))) + "/bad\xfe.epub";
+        QVERIFY(QFile::encodeName(QFile::decodeName(raw)) != raw);
+        if (FILE *out = std::fopen(raw.constData(), "w"))
+            std::fclose(out);
+    }
+    QMimeData data;
+    data.setUrls(localUrls(*m_tree, {QStringLiteral("A"), QStringLiteral("B")}));
+    dragAndDrop(*m_view, data);
+
+    QCOMPARE(m_view->count(), 6);
+    QCOMPARE(m_prompts.messages().size(), 1);
+    QVERIFY2(m_prompts.messages().first().startsWith(QStringLiteral("2 files or folders were left out")),
+             qPrintable(m_prompts.messages().first()));
+    QVERIFY(m_prompts.messages().first().contains(QStringLiteral("not valid UTF-8")));
 }
 
 void TestListDrop::withoutPromptsNothingIsTaken()
@@ -238,11 +284,12 @@ void TestListDrop::failureKeepsTheListAndGoesOn()
     dragAndDrop(*m_view, data);
 
     // The unreadable folder is reported; the path behind a closed folder cannot be
-    // told from a missing one and is taken as a file, as a missing path is.
-    QCOMPARE(texts(*m_view), (QStringList{"/already/listed.epub", m_tree->path(QStringLiteral("gate/behind")),
-                                          m_tree->path(QStringLiteral("B/five.epub"))}));
+    // told from a missing one and is refused, as a missing path is.
+    QCOMPARE(texts(*m_view), (QStringList{"/already/listed.epub", m_tree->path(QStringLiteral("B/five.epub"))}));
     const QStringList reports = m_prompts.messages();
-    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports.size(), 2);
+    QVERIFY2(reports.last().contains(m_tree->path(QStringLiteral("gate/behind")) + QStringLiteral("\": Permission denied")),
+             qPrintable(reports.last()));
     QVERIFY2(reports.first().startsWith(QStringLiteral("Permission denied: ") + m_tree->path(QStringLiteral("shut"))
                                         + QStringLiteral("\r\nin Quorvane2021/08/31.Form1.ListView1_OLEDragDrop at line ")),
              qPrintable(reports.first()));

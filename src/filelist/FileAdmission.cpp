@@ -1,0 +1,75 @@
+#include "FileAdmission.h"
+
+#include "ApplicationTitle.h"
+#include "FileUtilities.h"
+#include "FolderScan.h"
+#include "Prompts.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+QString FileAdmission::refusal(const QString &path)
+{
+    if (isExistingFile(path))
+        return QString();
+    if (path.isEmpty() || path.contains(QChar(0)))
+        return QStringLiteral("not a usable name");
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return QStringLiteral("not found");
+        return QString::fromLocal8Bit(std::strerror(errno));
+    }
+    if (S_ISDIR(info.st_mode))
+        return QStringLiteral("a folder");
+    return QStringLiteral("not a regular file");
+}
+
+bool FileAdmission::admit(const QString &path)
+{
+    const QString reason = refusal(path);
+    if (reason.isEmpty())
+        return true;
+    refuse(path, reason);
+    return false;
+}
+
+void FileAdmission::refuse(const QString &entry, const QString &reason)
+{
+    m_refused.append({entry, reason});
+}
+
+void FileAdmission::addUnreadableNames(int count)
+{
+    m_unreadableNames += count;
+}
+
+QString FileAdmission::reportText() const
+{
+    QStringList paragraphs;
+    if (!m_refused.isEmpty()) {
+        QStringList lines{QStringLiteral("Not added to the list (only files can be converted):")};
+        for (qsizetype i = 0; i < m_refused.size() && i < MostNamed; ++i)
+            lines.append(quoted(m_refused.at(i).entry) + QStringLiteral(": ") + m_refused.at(i).reason);
+        if (m_refused.size() > MostNamed)
+            lines.append(QStringLiteral("and %1 more").arg(m_refused.size() - MostNamed));
+        paragraphs.append(lines.join(QLatin1Char('\n')));
+    }
+    if (m_unreadableNames > 0) {
+        paragraphs.append(
+            (m_unreadableNames == 1 ? QStringLiteral("1 file or folder was") :
+                                      QStringLiteral("%1 files or folders were").arg(m_unreadableNames))
+            + QStringLiteral(" left out of the folder scan: their names are not valid UTF-8, so they cannot "
+                             "be handed on to the converters. Rename them to add them."));
+    }
+    return paragraphs.join(QStringLiteral("\n\n"));
+}
+
+void FileAdmission::report(Prompts &prompts) const
+{
+    if (hasRefusals())
+        prompts.showMessage(applicationTitle(), reportText(), Prompts::Icon::Warning);
+}
