@@ -65,7 +65,7 @@ QString waitsInItsGroup(const QString &pidFile, const QString &before = QString(
         + QStringLiteral("\nsleep 30 &\nwait");
 }
 
-// Processes of a group that are still alive (zombies do not count).
+// Processes of a group that are still alive (zombies and the dying do not count).
 int livingInGroup(pid_t group)
 {
     int living = 0;
@@ -80,7 +80,7 @@ int livingInGroup(pid_t group)
         if (close < 0)
             continue;
         const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
-        if (fields.size() > 2 && fields.at(0) != "Z" && fields.at(2).toInt() == group)
+        if (fields.size() > 2 && fields.at(0) != "Z" && fields.at(0) != "X" && fields.at(2).toInt() == group)
             ++living;
     }
     return living;
@@ -197,6 +197,7 @@ private slots:
     void validation_data();
     void validation();
     void fourEntries();
+    void longWaitCountsOnTheBar();
     void entriesAddedDuringTheRun();
     void failedEntriesAreNamed_data();
     void failedEntriesAreNamed();
@@ -335,6 +336,26 @@ void TestBatchConversion::fourEntries()
     QVERIFY(!rig.run.runInProgress());
 }
 
+void TestBatchConversion::longWaitCountsOnTheBar()
+{
+    Rig rig;
+    rig.setFirst(QStringLiteral("sleep 6\n") + StandInConverter::writesPdf());
+    rig.book(QStringLiteral("a.epub"));
+
+    QVERIFY(rig.runToEnd());
+
+    // From the fifth second on, the count follows the entry's text; once the
+    // converter is done, the text is put back.
+    const QString processing = QStringLiteral("Processing: a.epub");
+    const qsizetype first = rig.bar.texts.indexOf(processing + QStringLiteral(", Please wait.. 0"));
+    QVERIFY2(first > 0, qPrintable(rig.bar.texts.join(QLatin1Char('|'))));
+    QCOMPARE(rig.bar.texts.at(first - 1), processing);
+    QCOMPARE(rig.bar.texts.at(first + 1), processing + QStringLiteral(", Please wait.. 1"));
+    QCOMPARE(rig.bar.texts.mid(rig.bar.texts.size() - 3),
+             (QStringList{processing, processing, QStringLiteral("Progress Bar")}));
+    QCOMPARE(rig.prompts.messages(), QStringList{QStringLiteral("Done.")});
+}
+
 void TestBatchConversion::entriesAddedDuringTheRun()
 {
     Rig rig;
@@ -370,14 +391,17 @@ void TestBatchConversion::failedEntriesAreNamed_data()
         << QString() << djvu << 0 << QStringLiteral("could not start %1/runtime/ebook-convert (No such file or directory)");
     QTest::newRow("first converter leaves no PDF")
         << QStringLiteral("echo 'Cannot read from the book'; echo traceback noise >&2; exit 1") << djvu << 1
-        << QStringLiteral("ebook-convert failed, its PDF is incomplete (exit code 1): Cannot read from the book / traceback noise");
+        << QStringLiteral("ebook-convert made no PDF (exit code 1): Cannot read from the book / traceback noise");
     QTest::newRow("first converter speaks only on standard error")
         << QStringLiteral("echo 'ValueError: Not a ZIP file' >&2; exit 1") << djvu << 1
-        << QStringLiteral("ebook-convert failed, its PDF is incomplete (exit code 1): ValueError: Not a ZIP file");
+        << QStringLiteral("ebook-convert made no PDF (exit code 1): ValueError: Not a ZIP file");
     QTest::newRow("long last words are cut")
         << QStringLiteral("printf '%0300d\\n' 0; exit 1") << djvu << 1
-        << QStringLiteral("ebook-convert failed, its PDF is incomplete (exit code 1): ") + QString(200, QLatin1Char('0'))
+        << QStringLiteral("ebook-convert made no PDF (exit code 1): ") + QString(200, QLatin1Char('0'))
             + QStringLiteral("...");
+    QTest::newRow("first converter fails after writing part of its PDF")
+        << QStringLiteral("printf PART > \"$2\"; exit 1") << djvu << 1
+        << QStringLiteral("ebook-convert failed, its PDF is incomplete (exit code 1)");
     QTest::newRow("first converter leaves an empty PDF")
         << QStringLiteral(": > \"$2\"") << djvu << 1 << QStringLiteral("ebook-convert made no PDF (exit code 0)");
     QTest::newRow("second converter missing")
@@ -432,7 +456,7 @@ void TestBatchConversion::onlyFailedEntriesAreListed()
 
     QCOMPARE(rig.prompts.messages(),
              QStringList{QStringLiteral("Done.\n\n1 of 3 files could not be converted:\n"
-                                        "bad.epub: ebook-convert failed, its PDF is incomplete (exit code 1): Cannot read from ")
+                                        "bad.epub: ebook-convert made no PDF (exit code 1): Cannot read from ")
                          + bad});
     QCOMPARE(rig.outFiles(), (QStringList{QStringLiteral("a.djvu"), QStringLiteral("c.djvu")}));
 }
@@ -450,8 +474,8 @@ void TestBatchConversion::longFailureListIsCut()
     const QStringList lines = rig.prompts.messages().first().split(QLatin1Char('\n'));
     QCOMPARE(lines.at(0), QStringLiteral("Done."));
     QCOMPARE(lines.at(2), QStringLiteral("23 of 23 files could not be converted:"));
-    QCOMPARE(lines.at(3), QStringLiteral("book01.epub: ebook-convert failed, its PDF is incomplete (exit code 1)"));
-    QCOMPARE(lines.at(22), QStringLiteral("book20.epub: ebook-convert failed, its PDF is incomplete (exit code 1)"));
+    QCOMPARE(lines.at(3), QStringLiteral("book01.epub: ebook-convert made no PDF (exit code 1)"));
+    QCOMPARE(lines.at(22), QStringLiteral("book20.epub: ebook-convert made no PDF (exit code 1)"));
     QCOMPARE(lines.at(23), QStringLiteral("... and 3 more."));
     QCOMPARE(lines.size(), 24);
 }
@@ -676,15 +700,16 @@ void TestBatchConversion::stopLeavesNothingBehind()
     rig.run.stop();
     QVERIFY(finished.wait(15000));
 
+    // The group was sent SIGKILL by then; dying takes the kernel a moment, a
+    // helper that was missed would live on for 30 s.
     for (pid_t group : groups)
-        QCOMPARE(livingInGroup(group), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(livingInGroup(group), 0, 2000);
     QCOMPARE(rig.outFiles(), QStringList());
     const QString workFolder = QString::fromLocal8Bit(TestTree::readFile(workFile).trimmed());
     QVERIFY(!workFolder.isEmpty());
     QVERIFY2(!QFileInfo::exists(workFolder), qPrintable(workFolder));
     QCOMPARE(rig.runtime.log, (QStringList{QStringLiteral("provision"), QStringLiteral("remove")}));
     // Every book of the run counts, also those that had not started.
-    QEXPECT_FAIL("", "bugs-h13t.md 1: the stop message counts only the books that were started", Continue);
     QCOMPARE(rig.prompts.messages(), QStringList{QStringLiteral("Stopped. 0 of 3 book(s) converted.")});
     for (quint64 key = 1; key <= 3; ++key)
         QCOMPARE(rig.list.statusesOf(key).last(), QStringLiteral("Stopped"));
@@ -802,8 +827,8 @@ void TestBatchConversion::statusTexts_data()
     QTest::newRow("failed: the short reason shows, the whole one is the details")
         << QStringLiteral("echo '10% Converting'; echo 'Cannot read' >&2; exit 1") << StandInConverter::writesDjvu()
         << QStringList{QStringLiteral("Waiting"), QStringLiteral("PDF 0 %"), QStringLiteral("PDF 10 %"),
-                       QStringLiteral("Failed: ebook-convert failed, its PDF is incomplete")}
-        << QStringLiteral("ebook-convert failed, its PDF is incomplete (exit code 1): 10% Converting / Cannot read");
+                       QStringLiteral("Failed: ebook-convert made no PDF")}
+        << QStringLiteral("ebook-convert made no PDF (exit code 1): 10% Converting / Cannot read");
 }
 
 void TestBatchConversion::statusTexts()
