@@ -1,3 +1,4 @@
+#include "BatchConversion.h"
 #include "EngineLibrary.h"
 #include "MainWindow.h"
 #include "IniSettingsStore.h"
@@ -57,6 +58,8 @@ void TestInstalledConversion::convertsAnInstalledSampleBook()
     const QString book = m_programFolder + QStringLiteral("/Samples/") + samples.first();
     form.list().append(book);
     QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("PushButton2")), Qt::LeftButton);
+    // The run goes on in the event loop until the converters are done.
+    QTRY_VERIFY_WITH_TIMEOUT(!form.batchConversion().runInProgress(), 300000);
 
     QVERIFY2(prompts.messages() == QStringList{QStringLiteral("Done.")}, qPrintable(prompts.messages().join(QStringLiteral("\n---\n"))));
     const QString djvu = output + QLatin1Char('/') + QFileInfo(book).completeBaseName() + QStringLiteral(".djvu");
@@ -68,7 +71,10 @@ void TestInstalledConversion::convertsAnInstalledSampleBook()
     QCOMPARE(QDir(work.path(QStringLiteral("temp"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
                  .filter(QStringLiteral("quorvane-")).size(),
              1); // the private folder stays, empty of runtime
-    QVERIFY(!QFileInfo::exists(work.path(QStringLiteral("temp/quorvane-%1/calibre")).arg(::getuid())));
+    // The run's own folder went with the run.
+    QCOMPARE(QDir(work.path(QStringLiteral("temp/quorvane-%1")).arg(::getuid()))
+                 .entryList({QStringLiteral("run-*")}, QDir::Dirs),
+             QStringList());
 }
 
 QTEST_MAIN(TestInstalledConversion)
