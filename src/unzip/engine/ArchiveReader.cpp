@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +21,15 @@ constexpr uint16_t MethodDeflated = 8;
 std::string libzipError(zip_error_t *error)
 {
     return zip_error_strerror(error);
+}
+
+// Archivers on these systems write "\" between folders (against the format's
+// rule), so there it is read as "/"; elsewhere it is an ordinary character of
+// a name. One rule for listing, name matching and writing.
+bool separatesWithBackslash(zip_uint8_t system)
+{
+    return system == ZIP_OPSYS_DOS || system == ZIP_OPSYS_OS_2 || system == ZIP_OPSYS_WINDOWS_NTFS
+        || system == ZIP_OPSYS_VFAT;
 }
 
 } // namespace
@@ -159,16 +169,20 @@ bool ArchiveReader::readEntries(std::string &error)
         entry.modified = stat.mtime;
         entry.dosDate = layout.dosDate;
         entry.dosTime = layout.dosTime;
-        entry.isFolder = !entry.name.empty() && entry.name.back() == '/';
         entry.isText = (layout.internalAttributes & 1) != 0;
+        entry.faults = layout.faults;
         zip_uint8_t system = 0;
         zip_uint32_t attributes = 0;
-        if (zip_file_get_external_attributes(m_archive, i, 0, &system, &attributes) == 0
-            && system == ZIP_OPSYS_UNIX) {
-            const uint32_t mode = attributes >> 16;
-            entry.isSymbolicLink = S_ISLNK(mode);
-            entry.unixMode = mode & 0777;
+        if (zip_file_get_external_attributes(m_archive, i, 0, &system, &attributes) == 0) {
+            if (system == ZIP_OPSYS_UNIX) {
+                const uint32_t mode = attributes >> 16;
+                entry.isSymbolicLink = S_ISLNK(mode);
+                entry.unixMode = mode & 0777;
+            } else if (separatesWithBackslash(system)) {
+                std::replace(entry.name.begin(), entry.name.end(), '\\', '/');
+            }
         }
+        entry.isFolder = !entry.name.empty() && entry.name.back() == '/';
         m_entries.push_back(std::move(entry));
     }
     return true;
@@ -181,9 +195,19 @@ bool ArchiveReader::decodesItself(const EngineEntry &entry)
 
 bool ArchiveReader::readPacked(const EngineEntry &entry, uint8_t *into, std::string &error) const
 {
+    return readPackedPart(entry, 0, into, entry.packedSize, error);
+}
+
+bool ArchiveReader::readPackedPart(const EngineEntry &entry, uint64_t offset, uint8_t *into, uint64_t size,
+                                   std::string &error) const
+{
+    if (offset > entry.packedSize || size > entry.packedSize - offset) {
+        error = "outside the entry";
+        return false;
+    }
     uint64_t done = 0;
-    while (done < entry.packedSize) {
-        const ssize_t n = ::pread(m_fd, into + done, entry.packedSize - done, off_t(entry.dataOffset + done));
+    while (done < size) {
+        const ssize_t n = ::pread(m_fd, into + done, size - done, off_t(entry.dataOffset + offset + done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {

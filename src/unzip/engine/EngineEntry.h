@@ -6,6 +6,16 @@
 
 namespace UnzipEngine {
 
+// What can be wrong with one entry while the rest of the archive is sound.
+enum EntryFault : uint8_t {
+    LocalCrcDiffers = 1,     // harmless for what is written: the directory's CRC is checked
+    LocalNameDiffers = 2,
+    LocalSizesDiffer = 4,
+    LocalMethodDiffers = 8,
+    DataBeyondEnd = 16,      // the data run into the central directory or past the file's end
+};
+constexpr uint8_t RefusingFaults = LocalNameDiffers | LocalSizesDiffer | LocalMethodDiffers | DataBeyondEnd;
+
 // What the engine knows about one archive entry.
 struct EngineEntry
 {
@@ -25,6 +35,7 @@ struct EngineEntry
     bool isSymbolicLink = false;
     bool isText = false;     // marked as text by the archiver
     uint32_t unixMode = 0;   // permission bits from a Unix archiver, else 0
+    uint8_t faults = 0;      // EntryFault bits
 
     bool isEncrypted() const { return encryption != 0; }
 };

@@ -52,6 +52,9 @@ private:
     void extractOrTest();
     bool decodesInMemory(const EngineEntry &entry) const;
     void handle(size_t position);
+    // Reports where the entry's local header or data location is faulty; false
+    // when the entry is refused for it.
+    bool acceptsHeaders(const EngineEntry &entry);
     void test(size_t position, const EngineEntry &entry);
     void extractFile(size_t position, const EngineEntry &entry, const OutputPath &path, int folder);
     Existing decideExisting(const EngineEntry &entry, int folder, const OutputPath &path);
@@ -60,7 +63,8 @@ private:
     // Decodes through libzip piece by piece, asking for passwords where needed;
     // into the file, or only checking without one.
     bool decodeStreamed(const EngineEntry &entry, OutputFile *file, const std::string &shown);
-    DecodeResult decodeOnce(const EngineEntry &entry, EntryStream &stream, OutputFile *file, std::string &reason);
+    DecodeResult decodeOnce(const EngineEntry &entry, EntryStream &stream, OutputFile *file, std::string &reason,
+                            bool &onlyFinalCheckFailed);
     void reportFailure(const std::string &name, DecodeResult result, const std::string &detail);
     void writeFailed(const std::string &path, int error, const std::string &reason);
     void raise(int32_t status);

@@ -1,5 +1,6 @@
 #include "OutputFolder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -107,6 +108,15 @@ OutputFolder::Outcome OutputFolder::open(const std::vector<std::string> &folders
     if (walked > 0)
         current = m_open.at(keys[walked - 1]);
 
+    // Only the deepest folders of the walk are kept (the last one always, as
+    // there is room for at least one); the others are closed as soon as the
+    // next one is open, so the walk holds at most one folder beyond the kept ones.
+    const size_t firstKept = folders.size() - std::min(folders.size() - walked, MaxOpenFolders - m_open.size());
+    bool currentKept = true;
+    auto leave = [&] {
+        if (!currentKept)
+            ::close(current);
+    };
     auto shown = [&](size_t i) { return pathOf(keys[i].substr(0, keys[i].size() - 1)); };
     for (size_t i = walked; i < folders.size(); ++i) {
         const char *name = folders[i].c_str();
@@ -114,6 +124,7 @@ OutputFolder::Outcome OutputFolder::open(const std::vector<std::string> &folders
         if (child < 0 && errno == ENOENT) {
             if (::mkdirat(current, name, 0777) != 0 && errno != EEXIST) {
                 reason = "cannot create " + shown(i) + ": " + std::strerror(errno);
+                leave();
                 return Outcome::Failed;
             }
             child = ::openat(current, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -121,15 +132,20 @@ OutputFolder::Outcome OutputFolder::open(const std::vector<std::string> &folders
         if (child < 0) {
             const int error = errno;
             struct stat info {};
-            if (::fstatat(current, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode)) {
+            const bool link = ::fstatat(current, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode);
+            leave();
+            if (link) {
                 reason = "path goes through a symbolic link: " + shown(i);
                 return Outcome::Refused;
             }
             reason = "cannot open folder " + shown(i) + ": " + std::strerror(error);
             return Outcome::Failed;
         }
-        m_open.emplace(keys[i], child);
+        leave();
         current = child;
+        currentKept = i >= firstKept;
+        if (currentKept)
+            m_open.emplace(keys[i], child);
     }
     fd = current;
     return Outcome::Ok;

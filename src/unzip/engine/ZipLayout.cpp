@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <libdeflate.h>
 #include <unistd.h>
 
 namespace UnzipEngine {
@@ -173,6 +174,53 @@ bool readZip64End(int fd, EndRecord &end, uint64_t &zip64Position, uint64_t &pre
     return true;
 }
 
+// The sizes of a local header's zip64 extra field, which holds both.
+bool localZip64Sizes(int fd, uint64_t extraStart, uint16_t extraLength, uint64_t &size, uint64_t &packedSize)
+{
+    std::vector<uint8_t> extra(extraLength);
+    if (!readAt(fd, extra.data(), extraLength, extraStart))
+        return false;
+    for (uint32_t at = 0; at + 4 <= extraLength;) {
+        const uint16_t id = read16(extra.data() + at);
+        const uint16_t length = read16(extra.data() + at + 2);
+        if (at + 4 + length > extraLength)
+            return false;
+        if (id == 0x0001 && length >= 16) {
+            size = read64(extra.data() + at + 4);
+            packedSize = read64(extra.data() + at + 12);
+            return true;
+        }
+        at += 4 + length;
+    }
+    return false;
+}
+
+// Marks where the local header disagrees with the directory record. Archivers
+// that stream their output leave the CRC and sizes of the local header empty
+// (flag bit 3) and write them after the data; those are not compared.
+void compareLocalHeader(int fd, const uint8_t *header, uint64_t headerSize, uint64_t begin, ZipLayoutEntry &entry)
+{
+    const uint16_t nameLength = read16(header + 26);
+    const uint16_t extraLength = read16(header + 28);
+    if (read16(header + 8) != entry.method)
+        entry.faults |= LocalMethodDiffers;
+    if (nameLength != entry.nameLength || LocalHeaderSize + nameLength > headerSize
+        || libdeflate_crc32(0, header + LocalHeaderSize, nameLength) != entry.nameCrc)
+        entry.faults |= LocalNameDiffers;
+    if ((read16(header + 6) & 0x08) != 0)
+        return;
+    if (read32(header + 14) != entry.crc)
+        entry.faults |= LocalCrcDiffers;
+    uint64_t packedSize = read32(header + 18);
+    uint64_t size = read32(header + 22);
+    if (packedSize == 0xffffffffu || size == 0xffffffffu) {
+        if (!localZip64Sizes(fd, begin + LocalHeaderSize + nameLength, extraLength, size, packedSize))
+            return; // nothing to compare with
+    }
+    if (packedSize != entry.packedSize || size != entry.size)
+        entry.faults |= LocalSizesDiffer;
+}
+
 } // namespace
 
 ZipLayout::ReadResult ZipLayout::read(int fd, uint64_t fileSize, ZipLayout &layout, std::string &error)
@@ -243,6 +291,11 @@ ZipLayout::ReadResult ZipLayout::read(int fd, uint64_t fileSize, ZipLayout &layo
             return damaged;
         }
         ZipLayoutEntry entry;
+        entry.flags = read16(p + 8);
+        entry.method = read16(p + 10);
+        entry.crc = read32(p + 16);
+        entry.nameLength = nameLength;
+        entry.nameCrc = libdeflate_crc32(0, p + CentralHeaderSize, nameLength);
         entry.dosTime = read16(p + 12);
         entry.dosDate = read16(p + 14);
         entry.packedSize = read32(p + 20);
@@ -268,19 +321,25 @@ bool ZipLayout::locateEntries(int fd, std::string &error)
     };
     std::vector<Span> spans;
     spans.reserve(entries.size());
+    std::vector<uint8_t> header;
     for (ZipLayoutEntry &entry : entries) {
         const uint64_t begin = entry.localHeader + prefix;
-        uint8_t header[LocalHeaderSize];
+        // The header with the name as long as the directory states it, in one read.
+        const uint64_t wanted = std::min<uint64_t>(LocalHeaderSize + entry.nameLength, directoryStart - std::min(begin, directoryStart));
+        header.resize(std::max<uint64_t>(wanted, LocalHeaderSize));
         if (begin < entry.localHeader || begin + LocalHeaderSize > directoryStart
-            || !readAt(fd, header, LocalHeaderSize, begin) || read32(header) != LocalHeaderSignature) {
+            || !readAt(fd, header.data(), wanted, begin) || read32(header.data()) != LocalHeaderSignature) {
             error = "damaged archive (missing local header)";
             return false;
         }
-        entry.dataStart = begin + LocalHeaderSize + read16(header + 26) + read16(header + 28);
+        const uint16_t nameLength = read16(header.data() + 26);
+        const uint16_t extraLength = read16(header.data() + 28);
+        entry.dataStart = begin + LocalHeaderSize + nameLength + extraLength;
+        compareLocalHeader(fd, header.data(), wanted, begin, entry);
         const uint64_t end = entry.dataStart + entry.packedSize;
         if (end < entry.dataStart || end > directoryStart) {
-            error = "damaged archive (entry data beyond the central directory)";
-            return false;
+            entry.faults |= DataBeyondEnd;
+            continue;
         }
         spans.push_back({begin, end});
     }
