@@ -330,7 +330,7 @@ void ExtractionRun::extractFile(size_t position, const EngineEntry &entry, const
         file.discard();
         return;
     }
-    if (!file.commit(entry.modified, reason))
+    if (!file.commit(entry.modified(), reason))
         writeFailed(shown, file.lastError(), reason);
 }
 
