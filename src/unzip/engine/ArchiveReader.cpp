@@ -185,9 +185,14 @@ bool ArchiveReader::readPackedPart(const EngineEntry &entry, uint64_t offset, ui
         error = "outside the entry";
         return false;
     }
+    return readRange(entry.dataOffset + offset, into, size, error);
+}
+
+bool ArchiveReader::readRange(uint64_t position, uint8_t *into, uint64_t size, std::string &error) const
+{
     uint64_t done = 0;
     while (done < size) {
-        const ssize_t n = ::pread(m_fd, into + done, size - done, off_t(entry.dataOffset + offset + done));
+        const ssize_t n = ::pread(m_fd, into + done, size - done, off_t(position + done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {

@@ -73,6 +73,8 @@ public:
     // encrypted) straight from the file, where the layout check found them.
     // Safe to call from several threads at once.
     bool readPacked(const EngineEntry &entry, uint8_t *into, std::string &error) const;
+    // Bytes of the file from a file position on.
+    bool readRange(uint64_t position, uint8_t *into, uint64_t size, std::string &error) const;
     // The packed bytes from offset on, size of them.
     bool readPackedPart(const EngineEntry &entry, uint64_t offset, uint8_t *into, uint64_t size,
                         std::string &error) const;

@@ -8,6 +8,7 @@
 #include "OutputPath.h"
 #include "OverwriteRule.h"
 #include "StreamDecoder.h"
+#include "WritePool.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -140,8 +141,10 @@ bool ExtractionRun::decodesInMemory(const EngineEntry &entry) const
 void ExtractionRun::extractOrTest()
 {
     const bool testing = m_options->TestZip != 0;
-    if (!testing)
-        m_output = std::make_unique<OutputFolder>(m_options->ExtractFolder ? m_options->ExtractFolder : "");
+    if (!testing) {
+        m_output = std::make_unique<OutputFolder>(m_options->ExtractFolder ? m_options->ExtractFolder : "",
+                                                  [this] { collectWrites(true); });
+    }
     m_overwrite = std::make_unique<OverwriteRule>(*m_options, m_channel);
     if (m_options->MessageLevel > 0)
         m_channel.print("Archive:  ", m_archivePath, "");
@@ -158,7 +161,10 @@ void ExtractionRun::extractOrTest()
         m_ahead->fillFrom(position);
         handle(position);
         m_ahead->release(position);
+        collectWrites(false);
     }
+    collectWrites(true);
+    m_writes.reset();
     m_ahead.reset();
 }
 
@@ -300,54 +306,58 @@ void ExtractionRun::extractFile(size_t position, const EngineEntry &entry, const
 {
     const std::string shown = m_output->pathOf(path.text());
     const mode_t mode = entry.unixMode != 0 ? entry.unixMode : 0666;
-    OutputFile file;
+    auto file = std::make_unique<OutputFile>();
     std::string reason;
     // Most entries are new files; creating exclusively tells whether one is there.
-    OutputFile::Opened opened = file.createNew(folder, path.name, mode, reason);
+    OutputFile::Opened opened = file->createNew(folder, path.name, mode, reason);
     if (opened == OutputFile::Opened::Exists) {
-        if (decideExisting(entry, folder, path) == Existing::Skip)
+        // The file in the way may be one still being written.
+        collectWrites(true);
+        if (m_stop || decideExisting(entry, folder, path) == Existing::Skip)
             return;
-        opened = file.createReplacement(folder, path.name, mode, reason);
+        opened = file->createReplacement(folder, path.name, mode, reason);
     }
     if (opened != OutputFile::Opened::Ok) {
-        writeFailed(shown, file.lastError(), reason);
+        writeFailed(shown, file->lastError(), reason);
         return;
     }
     if (m_options->MessageLevel > 0)
         m_channel.print(entry.method == 0 ? " extracting: " : "  inflating: ", shown, "");
 
     bool decoded;
-    if (const InflateJob *job = m_ahead->finished(position)) {
+    if (InflateJob *job = m_ahead->finished(position)) {
         decoded = job->result == DecodeResult::Ok;
-        if (decoded)
-            decoded = writeDecoded(entry, file, job->data, shown);
-        else
-            reportFailure(entry.name, job->result, job->error);
+        if (decoded) {
+            if (!m_writes)
+                m_writes = std::make_unique<WritePool>(WritePool::defaultWorkers(), m_ahead->buffers());
+            m_writes->submit(std::move(file), std::move(job->data), convertsLineEnds(entry), entry.modified(),
+                             shown);
+            return;
+        }
+        reportFailure(entry.name, job->result, job->error);
     } else {
-        decoded = decodeStreamed(entry, &file, shown);
+        decoded = decodeStreamed(entry, file.get(), shown);
     }
     if (!decoded) {
-        file.discard();
+        file->discard();
         return;
     }
-    if (!file.commit(entry.modified(), reason))
-        writeFailed(shown, file.lastError(), reason);
+    if (!file->commit(entry.modified(), reason))
+        writeFailed(shown, file->lastError(), reason);
 }
 
-bool ExtractionRun::writeDecoded(const EngineEntry &entry, OutputFile &file, const ByteBuffer &data,
-                                 const std::string &shown)
+void ExtractionRun::collectWrites(bool wait)
 {
-    bool written;
-    if (convertsLineEnds(entry)) {
-        std::vector<uint8_t> converted;
-        LineEndings().convert(data.data(), data.size, converted);
-        written = file.write(converted.data(), converted.size());
-    } else {
-        written = file.write(data.data(), data.size);
+    if (!m_writes)
+        return;
+    if (wait)
+        m_writes->drain();
+    for (const WritePool::Failure &failure : m_writes->takeFailures()) {
+        // After a full disk the rest failed for the same reason, said once.
+        if (m_diskFull && isDiskFull(failure.error))
+            continue;
+        writeFailed(failure.path, failure.error, failure.reason);
     }
-    if (!written)
-        writeFailed(shown, file.lastError(), std::strerror(file.lastError()));
-    return written;
 }
 
 bool ExtractionRun::decodeStreamed(const EngineEntry &entry, OutputFile *file, const std::string &shown)
@@ -455,6 +465,7 @@ void ExtractionRun::reportFailure(const std::string &name, DecodeResult result, 
 void ExtractionRun::writeFailed(const std::string &path, int error, const std::string &reason)
 {
     if (isDiskFull(error)) {
+        m_diskFull = true;
         m_channel.print("error: disk full while writing ", path, "");
         raise(UNZIP_DISK_FULL);
         m_stop = true;

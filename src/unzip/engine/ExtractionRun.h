@@ -18,6 +18,7 @@ class DecodeAhead;
 class OutputFile;
 class OutputFolder;
 class OverwriteRule;
+class WritePool;
 struct ByteBuffer;
 struct OutputPath;
 
@@ -59,7 +60,6 @@ private:
     void extractFile(size_t position, const EngineEntry &entry, const OutputPath &path, int folder);
     Existing decideExisting(const EngineEntry &entry, int folder, const OutputPath &path);
     // Each reports its own failures; false when the entry failed.
-    bool writeDecoded(const EngineEntry &entry, OutputFile &file, const ByteBuffer &data, const std::string &shown);
     // Decodes through libzip piece by piece, asking for passwords where needed;
     // into the file, or only checking without one.
     bool decodeStreamed(const EngineEntry &entry, OutputFile *file, const std::string &shown);
@@ -67,6 +67,9 @@ private:
                             bool &onlyFinalCheckFailed);
     void reportFailure(const std::string &name, DecodeResult result, const std::string &detail);
     void writeFailed(const std::string &path, int error, const std::string &reason);
+    // Reports what the write pool failed to write so far; with wait, first
+    // lets it finish everything handed over.
+    void collectWrites(bool wait);
     void raise(int32_t status);
     bool convertsLineEnds(const EngineEntry &entry) const;
 
@@ -85,9 +88,11 @@ private:
     std::unique_ptr<OverwriteRule> m_overwrite;
     std::vector<const EngineEntry *> m_selected; // archive order
     std::unique_ptr<DecodeAhead> m_ahead;
+    std::unique_ptr<WritePool> m_writes; // gives blocks back to m_ahead's pool, so goes first
 
     std::string m_lastPassword;
     bool m_stop = false;
+    bool m_diskFull = false;
     int32_t m_status = UNZIP_OK;
 };
 

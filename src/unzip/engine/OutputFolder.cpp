@@ -28,8 +28,9 @@ bool makeFolders(const std::string &path)
 
 } // namespace
 
-OutputFolder::OutputFolder(std::string root)
+OutputFolder::OutputFolder(std::string root, std::function<void()> beforeClosing)
     : m_root(std::move(root))
+    , m_beforeClosing(std::move(beforeClosing))
 {
     while (m_root.size() > 1 && m_root.back() == '/')
         m_root.pop_back();
@@ -102,6 +103,8 @@ OutputFolder::Outcome OutputFolder::open(const std::vector<std::string> &folders
         return Outcome::Ok;
     }
     if (m_open.size() + (folders.size() - walked) > MaxOpenFolders) {
+        if (m_beforeClosing)
+            m_beforeClosing();
         forgetAll();
         walked = 0;
     }

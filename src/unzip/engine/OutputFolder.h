@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,7 +16,9 @@ class OutputFolder
 public:
     enum class Outcome { Ok, Refused, Failed };
 
-    explicit OutputFolder(std::string root);
+    // beforeClosing is called before folders handed out earlier are closed
+    // (files still being written may need them).
+    explicit OutputFolder(std::string root, std::function<void()> beforeClosing = {});
     OutputFolder(const OutputFolder &) = delete;
     OutputFolder &operator=(const OutputFolder &) = delete;
     ~OutputFolder();
@@ -32,6 +35,7 @@ private:
     void forgetAll();
 
     std::string m_root;
+    std::function<void()> m_beforeClosing;
     int m_rootFd = -1;
     std::unordered_map<std::string, int> m_open;
 };

@@ -443,23 +443,37 @@ bool ZipLayout::locateEntries(int fd, std::string &error)
     };
     std::vector<Span> spans;
     spans.reserve(entries.size());
-    std::vector<uint8_t> header;
+    // Headers are read through a window of the file: in archives of small
+    // files one read finds many.
+    constexpr uint64_t WindowSize = 16 * 1024;
+    std::vector<uint8_t> window;
+    uint64_t windowStart = 0;
     for (EngineEntry &entry : entries) {
         const uint64_t begin = entry.localHeader + prefix;
         entry.localHeader = begin;
-        // The header with the name as long as the directory states it, in one read.
-        const uint64_t wanted =
-            std::min<uint64_t>(LocalHeaderSize + entry.nameLength, directoryStart - std::min(begin, directoryStart));
-        header.resize(std::max<uint64_t>(wanted, LocalHeaderSize));
-        if (begin < prefix || begin + LocalHeaderSize > directoryStart
-            || !readAt(fd, header.data(), wanted, begin) || read32(header.data()) != LocalHeaderSignature) {
+        if (begin < prefix || begin + LocalHeaderSize > directoryStart) {
             error = "damaged archive (missing local header)";
             return false;
         }
-        const uint16_t nameLength = read16(header.data() + 26);
-        const uint16_t extraLength = read16(header.data() + 28);
+        // The header with the name as long as the directory states it.
+        const uint64_t wanted = std::min<uint64_t>(LocalHeaderSize + entry.nameLength, directoryStart - begin);
+        if (begin < windowStart || begin + wanted > windowStart + window.size()) {
+            window.resize(std::min<uint64_t>(std::max(WindowSize, wanted), directoryStart - begin));
+            windowStart = begin;
+            if (!readAt(fd, window.data(), window.size(), begin)) {
+                error = "damaged archive (missing local header)";
+                return false;
+            }
+        }
+        const uint8_t *header = window.data() + (begin - windowStart);
+        if (read32(header) != LocalHeaderSignature) {
+            error = "damaged archive (missing local header)";
+            return false;
+        }
+        const uint16_t nameLength = read16(header + 26);
+        const uint16_t extraLength = read16(header + 28);
         entry.dataOffset = begin + LocalHeaderSize + nameLength + extraLength;
-        compareLocalHeader(fd, header.data(), wanted, begin, entry);
+        compareLocalHeader(fd, header, wanted, begin, entry);
         const uint64_t end = entry.dataOffset + entry.packedSize;
         if (end < entry.dataOffset || end > directoryStart) {
             entry.faults |= DataBeyondEnd;

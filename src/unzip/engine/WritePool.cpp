@@ -1,0 +1,142 @@
+#include "WritePool.h"
+
+#include "LineEndings.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <utility>
+
+namespace UnzipEngine {
+
+WritePool::WritePool(unsigned workers, BufferPool &buffers)
+    : m_buffers(buffers)
+{
+    const unsigned count = std::max(1u, workers);
+    m_threads.reserve(count);
+    for (unsigned i = 0; i < count; ++i)
+        m_threads.emplace_back([this] { work(); });
+}
+
+WritePool::~WritePool()
+{
+    drain();
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_stopping = true;
+    }
+    m_queued.notify_all();
+    for (std::thread &thread : m_threads)
+        thread.join();
+}
+
+unsigned WritePool::defaultWorkers()
+{
+    return std::clamp(std::thread::hardware_concurrency(), 1u, 2u);
+}
+
+void WritePool::submit(std::unique_ptr<OutputFile> file, ByteBuffer data, bool convertLineEnds, time_t modified,
+                       std::string shown)
+{
+    const size_t bytes = data.size;
+    {
+        std::unique_lock<std::mutex> guard(m_lock);
+        if (m_pendingFiles >= MaxPendingFiles || (m_pendingFiles > 0 && m_pendingBytes + bytes > MaxPendingBytes)) {
+            guard.unlock();
+            flush();
+            guard.lock();
+            // One file larger than the byte bound alone still goes.
+            m_progress.wait(guard, [&] {
+                return m_pendingFiles == 0
+                    || (m_pendingFiles < MaxPendingFiles && m_pendingBytes + bytes <= MaxPendingBytes);
+            });
+        }
+        ++m_pendingFiles;
+        m_pendingBytes += bytes;
+    }
+    m_batch.push_back(Task {std::move(file), std::move(data), convertLineEnds, modified, std::move(shown)});
+    if (m_batch.size() >= BatchSize)
+        flush();
+}
+
+void WritePool::flush()
+{
+    if (m_batch.empty())
+        return;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_queue.push_back(std::move(m_batch));
+    }
+    m_batch.clear();
+    m_queued.notify_one();
+}
+
+std::vector<WritePool::Failure> WritePool::takeFailures()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return std::exchange(m_failures, {});
+}
+
+void WritePool::drain()
+{
+    flush();
+    std::unique_lock<std::mutex> guard(m_lock);
+    m_progress.wait(guard, [this] { return m_pendingFiles == 0; });
+}
+
+void WritePool::work()
+{
+    for (;;) {
+        std::vector<Task> batch;
+        {
+            std::unique_lock<std::mutex> guard(m_lock);
+            m_queued.wait(guard, [this] { return m_stopping || !m_queue.empty(); });
+            if (m_queue.empty())
+                return; // stopping, and nothing left
+            batch = std::move(m_queue.front());
+            m_queue.pop_front();
+        }
+        size_t bytes = 0;
+        for (Task &task : batch) {
+            bytes += task.data.size;
+            write(task);
+        }
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_pendingFiles -= batch.size();
+            m_pendingBytes -= bytes;
+        }
+        m_progress.notify_all();
+    }
+}
+
+void WritePool::write(Task &task)
+{
+    bool written;
+    std::string reason;
+    try {
+        if (task.convertLineEnds) {
+            std::vector<uint8_t> converted;
+            LineEndings().convert(task.data.data(), task.data.size, converted);
+            written = task.file->write(converted.data(), converted.size());
+        } else {
+            written = task.file->write(task.data.data(), task.data.size);
+        }
+        if (!written)
+            reason = std::strerror(task.file->lastError());
+        else
+            written = task.file->commit(task.modified, reason);
+    } catch (const std::bad_alloc &) {
+        written = false;
+        reason = "out of memory";
+    }
+    if (!written) {
+        task.file->discard();
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_failures.push_back(Failure {std::move(task.shown), task.file->lastError(), std::move(reason)});
+    }
+    task.file.reset();
+    m_buffers.give(std::move(task.data));
+}
+
+} // namespace UnzipEngine
