@@ -248,6 +248,8 @@ private slots:
     void aesWithoutCrc();
     void existingFiles_data();
     void existingFiles();
+    void sameNameTwice_data();
+    void sameNameTwice();
     void spaceToUnderScore();
     void lineEnds_data();
     void lineEnds();
@@ -783,6 +785,39 @@ void TestUnzipEngine::existingFiles()
     if (prompts > 0)
         QCOMPARE(call.replaceNames.first(), QFile::encodeName(tree.path(QStringLiteral("out/a.txt"))));
     QCOMPARE(out.files.size(), 3); // no temporary files left behind
+}
+
+void TestUnzipEngine::sameNameTwice_data()
+{
+    // The first file may still be being written when the second arrives.
+    QTest::addColumn<int>("overwrite");
+    QTest::addColumn<QByteArray>("expected");
+    addLimitColumns();
+    addLimitRows("kept", [](QTestData &row) { row << 0 << QByteArray("first"); });
+    addLimitRows("replaced", [](QTestData &row) { row << 1 << QByteArray("second"); });
+}
+
+void TestUnzipEngine::sameNameTwice()
+{
+    QFETCH(int, overwrite);
+    QFETCH(QByteArray, expected);
+    QFETCH(std::optional<EngineLimits>, limits);
+    TestTree tree;
+    ArchiveBuilder builder;
+    for (int i = 0; i < 40; ++i)
+        builder.file("f" + QByteArray::number(i).rightJustified(2, '0') + ".txt", text(i));
+    builder.file("a.txt", "first").file("QQQQQ", "second");
+    tree.writeFile(QStringLiteral("a.zip"), ArchiveBuilder::patched(builder.bytes(), "QQQQQ", "a.txt"));
+    EngineCall call;
+    call.limits = limits;
+    call.archivePath = tree.path(QStringLiteral("a.zip"));
+    call.extractFolder = tree.path(QStringLiteral("out"));
+    call.options.OverwriteExisting = overwrite;
+    RUN_EXPECTING(call, UNZIP_OK);
+    const TreeSnapshot out = TreeSnapshot::of(call.extractFolder);
+    QCOMPARE(out.files.size(), 41);
+    QCOMPARE(out.files.value(QStringLiteral("a.txt")), expected);
+    QCOMPARE(out.files.value(QStringLiteral("f39.txt")), text(39));
 }
 
 void TestUnzipEngine::spaceToUnderScore()
