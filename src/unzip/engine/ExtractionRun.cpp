@@ -324,17 +324,29 @@ void ExtractionRun::extractFile(size_t position, const EngineEntry &entry, const
     if (m_options->MessageLevel > 0)
         m_channel.print(entry.method == 0 ? " extracting: " : "  inflating: ", shown, "");
 
+    auto writes = [this]() -> WritePool & {
+        if (!m_writes)
+            m_writes = std::make_unique<WritePool>(WritePool::defaultWorkers(), m_ahead->buffers());
+        return *m_writes;
+    };
     bool decoded;
     if (InflateJob *job = m_ahead->finished(position)) {
         decoded = job->result == DecodeResult::Ok;
         if (decoded) {
-            if (!m_writes)
-                m_writes = std::make_unique<WritePool>(WritePool::defaultWorkers(), m_ahead->buffers());
-            m_writes->submit(std::move(file), std::move(job->data), convertsLineEnds(entry), entry.modified(),
-                             shown);
+            writes().submit(std::move(file), std::move(job->data), convertsLineEnds(entry), entry.modified(), shown);
             return;
         }
         reportFailure(entry.name, job->result, job->error);
+    } else if (!entry.isEncrypted() && ArchiveReader::decodesItself(entry)) {
+        // Needs no password: decoded piece by piece by the write pool.
+        EntryStream stream;
+        if (m_reader.openStream(entry, nullptr, stream, reason) != ArchiveReader::StreamResult::Ok) {
+            m_channel.print("error: ", entry.name, ": " + reason);
+            raise(UNZIP_ERROR);
+            return;
+        }
+        writes().submitStreamed(std::move(file), std::move(stream), entry, convertsLineEnds(entry), shown);
+        return;
     } else {
         decoded = decodeStreamed(entry, file.get(), shown);
     }
@@ -354,6 +366,11 @@ void ExtractionRun::collectWrites(bool wait)
         m_writes->drain();
     for (const WritePool::Failure &failure : m_writes->takeFailures()) {
         // After a full disk the rest failed for the same reason, said once.
+        if (failure.decoding != DecodeResult::Ok) {
+            reportFailure(failure.entryName.empty() ? failure.path : failure.entryName, failure.decoding,
+                          failure.reason);
+            continue;
+        }
         if (m_diskFull && isDiskFull(failure.error))
             continue;
         writeFailed(failure.path, failure.error, failure.reason);

@@ -86,6 +86,16 @@ OutputFolder::Outcome OutputFolder::open(const std::vector<std::string> &folders
         return root;
     }
     // The key of each folder on the way: its relative path with a trailing "/".
+    // Most entries go where the one before went: the whole key first.
+    std::string whole;
+    for (const std::string &folder : folders) {
+        whole += folder;
+        whole += '/';
+    }
+    if (const auto found = m_open.find(whole); found != m_open.end()) {
+        fd = found->second;
+        return Outcome::Ok;
+    }
     std::vector<std::string> keys;
     keys.reserve(folders.size());
     std::string key;

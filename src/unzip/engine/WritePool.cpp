@@ -1,6 +1,7 @@
 #include "WritePool.h"
 
 #include "LineEndings.h"
+#include "StreamDecoder.h"
 
 #include <algorithm>
 #include <cstring>
@@ -35,28 +36,59 @@ unsigned WritePool::defaultWorkers()
     return std::clamp(std::thread::hardware_concurrency(), 1u, 2u);
 }
 
+void WritePool::reserve(size_t bytes)
+{
+    std::unique_lock<std::mutex> guard(m_lock);
+    if (m_pendingFiles < MaxPendingFiles && (m_pendingFiles == 0 || m_pendingBytes + bytes <= MaxPendingBytes)) {
+        ++m_pendingFiles;
+        m_pendingBytes += bytes;
+        return;
+    }
+    guard.unlock();
+    flush();
+    guard.lock();
+    // One file larger than the byte bound alone still goes.
+    m_progress.wait(guard, [&] {
+        return m_pendingFiles == 0 || (m_pendingFiles < MaxPendingFiles && m_pendingBytes + bytes <= MaxPendingBytes);
+    });
+    ++m_pendingFiles;
+    m_pendingBytes += bytes;
+}
+
+void WritePool::queue(Task task)
+{
+    m_batch.push_back(std::move(task));
+    if (m_batch.size() >= BatchSize)
+        flush();
+}
+
 void WritePool::submit(std::unique_ptr<OutputFile> file, ByteBuffer data, bool convertLineEnds, time_t modified,
                        std::string shown)
 {
-    const size_t bytes = data.size;
-    {
-        std::unique_lock<std::mutex> guard(m_lock);
-        if (m_pendingFiles >= MaxPendingFiles || (m_pendingFiles > 0 && m_pendingBytes + bytes > MaxPendingBytes)) {
-            guard.unlock();
-            flush();
-            guard.lock();
-            // One file larger than the byte bound alone still goes.
-            m_progress.wait(guard, [&] {
-                return m_pendingFiles == 0
-                    || (m_pendingFiles < MaxPendingFiles && m_pendingBytes + bytes <= MaxPendingBytes);
-            });
-        }
-        ++m_pendingFiles;
-        m_pendingBytes += bytes;
-    }
-    m_batch.push_back(Task {std::move(file), std::move(data), convertLineEnds, modified, std::move(shown)});
-    if (m_batch.size() >= BatchSize)
-        flush();
+    reserve(data.size);
+    Task task;
+    task.file = std::move(file);
+    task.data = std::move(data);
+    task.convertLineEnds = convertLineEnds;
+    task.modified = modified;
+    task.shown = std::move(shown);
+    queue(std::move(task));
+}
+
+void WritePool::submitStreamed(std::unique_ptr<OutputFile> file, EntryStream stream, const EngineEntry &entry,
+                               bool convertLineEnds, std::string shown)
+{
+    reserve(StreamedBytes);
+    Task task;
+    task.file = std::move(file);
+    task.convertLineEnds = convertLineEnds;
+    task.modified = entry.modified();
+    task.shown = std::move(shown);
+    task.entry = &entry;
+    task.stream = std::move(stream);
+    queue(std::move(task));
+    // Worth a worker of its own at once.
+    flush();
 }
 
 void WritePool::flush()
@@ -98,7 +130,7 @@ void WritePool::work()
         }
         size_t bytes = 0;
         for (Task &task : batch) {
-            bytes += task.data.size;
+            bytes += task.entry ? StreamedBytes : task.data.size;
             write(task);
         }
         {
@@ -112,30 +144,46 @@ void WritePool::work()
 
 void WritePool::write(Task &task)
 {
-    bool written;
+    bool written = true;
     std::string reason;
+    DecodeResult decoding = DecodeResult::Ok;
     try {
-        if (task.convertLineEnds) {
-            std::vector<uint8_t> converted;
-            LineEndings().convert(task.data.data(), task.data.size, converted);
-            written = task.file->write(converted.data(), converted.size());
+        LineEndings lineEnds;
+        std::vector<uint8_t> converted;
+        auto sink = [&](const uint8_t *data, size_t size) {
+            if (!task.convertLineEnds)
+                return task.file->write(data, size);
+            converted.clear();
+            lineEnds.convert(data, size, converted);
+            return task.file->write(converted.data(), converted.size());
+        };
+        if (task.entry) {
+            const EngineEntry &entry = *task.entry;
+            StreamDecoder decoder(entry.method != 0, entry.size, entry.crc, entry.crcKnown);
+            decoding = decoder.run(task.stream, sink, reason);
+            if (decoding == DecodeResult::WriteError) {
+                decoding = DecodeResult::Ok;
+                written = false;
+                reason = std::strerror(task.file->lastError());
+            }
         } else {
-            written = task.file->write(task.data.data(), task.data.size);
+            written = sink(task.data.data(), task.data.size);
+            if (!written)
+                reason = std::strerror(task.file->lastError());
         }
-        if (!written)
-            reason = std::strerror(task.file->lastError());
-        else
+        if (written && decoding == DecodeResult::Ok)
             written = task.file->commit(task.modified, reason);
     } catch (const std::bad_alloc &) {
-        written = false;
-        reason = "out of memory";
+        decoding = DecodeResult::NoMemory;
     }
-    if (!written) {
+    if (!written || decoding != DecodeResult::Ok) {
         task.file->discard();
         std::lock_guard<std::mutex> guard(m_lock);
-        m_failures.push_back(Failure {std::move(task.shown), task.file->lastError(), std::move(reason)});
+        m_failures.push_back(Failure {std::move(task.shown), task.file->lastError(), std::move(reason), decoding,
+                                      task.entry ? task.entry->name : std::string()});
     }
     task.file.reset();
+    task.stream = EntryStream();
     m_buffers.give(std::move(task.data));
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "ArchiveReader.h"
 #include "BufferPool.h"
 #include "ByteBuffer.h"
+#include "DecodeResult.h"
 #include "OutputFile.h"
 
 #include <condition_variable>
@@ -15,18 +17,21 @@
 
 namespace UnzipEngine {
 
-// Writes decoded entries into new files the calling thread has created, on
-// worker threads, while the calling thread goes on with the next entries: for
+// Writes entries into files the calling thread has created, on worker
+// threads, while the calling thread goes on with the next entries: for
 // archives of many small files, writing and closing files is most of the
-// work. What is pending is bounded in files (each holds an open file) and bytes.
+// work; large entries are decoded piece by piece here as well. What is pending
+// is bounded in files (each holds an open file) and in decoded bytes held.
 class WritePool
 {
 public:
     struct Failure
     {
         std::string path; // as shown
-        int error;        // errno
+        int error;        // errno of a failed write
         std::string reason;
+        DecodeResult decoding = DecodeResult::Ok; // else the data were at fault, not the write
+        std::string entryName;
     };
 
     WritePool(unsigned workers, BufferPool &buffers);
@@ -43,6 +48,10 @@ public:
                 std::string shown);
     // The failures so far, taken out; does not wait.
     std::vector<Failure> takeFailures();
+    // Takes over the open file and the entry's packed data, to decode piece
+    // by piece (an unencrypted stored or deflated entry).
+    void submitStreamed(std::unique_ptr<OutputFile> file, EntryStream stream, const EngineEntry &entry,
+                        bool convertLineEnds, std::string shown);
     // Waits until every file handed over is written or has failed.
     void drain();
 
@@ -54,10 +63,16 @@ private:
         bool convertLineEnds = false;
         time_t modified = 0;
         std::string shown;
+        // Set for a streamed entry, whose data are decoded here.
+        const EngineEntry *entry = nullptr;
+        EntryStream stream;
     };
 
     void work();
     void write(Task &task);
+    // Waits for room for one more file holding bytes, then counts it.
+    void reserve(size_t bytes);
+    void queue(Task task);
     // Hands the tasks gathered by the calling thread to the workers.
     void flush();
 
@@ -65,6 +80,8 @@ private:
     static constexpr size_t BatchSize = 16;
     static constexpr size_t MaxPendingFiles = 64;
     static constexpr size_t MaxPendingBytes = 2u << 20;
+    // What decoding a streamed entry holds: its pieces in and out.
+    static constexpr size_t StreamedBytes = 512u << 10;
 
     BufferPool &m_buffers;
     std::mutex m_lock;
