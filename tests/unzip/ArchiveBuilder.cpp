@@ -182,9 +182,11 @@ quint32 ArchiveBuilder::field(const QByteArray &archive, const QByteArray &name,
 qsizetype ArchiveBuilder::dataOffset(const QByteArray &archive, const QByteArray &name)
 {
     for (qsizetype header : headersOf(archive, name)) {
-        if (header >= 0)
-            return header + 30 + qFromLittleEndian<quint16>(archive.constData() + header + 26)
-                + qFromLittleEndian<quint16>(archive.constData() + header + 28);
+        if (header >= 0) {
+            // Byte by byte: the sanitizer build's bounds warning cannot see that headers are whole.
+            auto read16 = [&archive](qsizetype at) { return quint16(uchar(archive.at(at)) | uchar(archive.at(at + 1)) << 8); };
+            return header + 30 + read16(header + 26) + read16(header + 28);
+        }
     }
     return -1;
 }

@@ -273,11 +273,11 @@ void ExtractionRun::test(size_t position, const EngineEntry &entry)
     decodeStreamed(entry, nullptr, entry.name);
 }
 
-ExtractionRun::Existing ExtractionRun::decideExisting(const EngineEntry &entry, int folder, const OutputPath &path)
+ExtractionRun::Existing ExtractionRun::decideExisting(const EngineEntry &entry, int folder, const std::string &name,
+                                                     const std::string &shown)
 {
-    const std::string shown = m_output->pathOf(path.text());
     time_t existingTime = 0;
-    switch (OutputFile::inspect(folder, path.name, existingTime)) {
+    switch (OutputFile::inspect(folder, name, existingTime)) {
     case OutputFile::Target::Missing:
         return Existing::Replace; // gone meanwhile
     case OutputFile::Target::SymbolicLink:
@@ -302,10 +302,42 @@ ExtractionRun::Existing ExtractionRun::decideExisting(const EngineEntry &entry, 
     return Existing::Skip;
 }
 
+WritePool &ExtractionRun::writes()
+{
+    if (!m_writes)
+        m_writes = std::make_unique<WritePool>(WritePool::defaultWorkers(), m_ahead->buffers());
+    return *m_writes;
+}
+
 void ExtractionRun::extractFile(size_t position, const EngineEntry &entry, const OutputPath &path, int folder)
 {
     const std::string shown = m_output->pathOf(path.text());
     const mode_t mode = entry.unixMode != 0 ? entry.unixMode : 0666;
+    InflateJob *job = m_ahead->finished(position);
+    // Without a question for the caller, a new file is created by the write
+    // pool too, unless the name was met before in this run: then the earlier
+    // file must be there first, to be kept or replaced.
+    const bool streamable = !job && !entry.isEncrypted() && ArchiveReader::decodesItself(entry);
+    if ((job ? job->result == DecodeResult::Ok : streamable) && m_options->PromptToOverwrite == 0) {
+        if (!m_written.checkAndAdd(shown)) {
+            WritePool::Task task;
+            task.entry = &entry;
+            task.shown = shown;
+            task.modified = entry.modified();
+            task.convertLineEnds = convertsLineEnds(entry);
+            task.folder = folder;
+            task.name = path.name;
+            task.mode = mode;
+            if (!handOver(entry, job, task))
+                return;
+            if (m_options->MessageLevel > 0)
+                m_channel.print(entry.method == 0 ? " extracting: " : "  inflating: ", shown, "");
+            writes().submit(std::move(task));
+            return;
+        }
+        collectWrites(true);
+    }
+
     auto file = std::make_unique<OutputFile>();
     std::string reason;
     // Most entries are new files; creating exclusively tells whether one is there.
@@ -313,7 +345,7 @@ void ExtractionRun::extractFile(size_t position, const EngineEntry &entry, const
     if (opened == OutputFile::Opened::Exists) {
         // The file in the way may be one still being written.
         collectWrites(true);
-        if (m_stop || decideExisting(entry, folder, path) == Existing::Skip)
+        if (m_stop || decideExisting(entry, folder, path.name, shown) == Existing::Skip)
             return;
         opened = file->createReplacement(folder, path.name, mode, reason);
     }
@@ -324,33 +356,24 @@ void ExtractionRun::extractFile(size_t position, const EngineEntry &entry, const
     if (m_options->MessageLevel > 0)
         m_channel.print(entry.method == 0 ? " extracting: " : "  inflating: ", shown, "");
 
-    auto writes = [this]() -> WritePool & {
-        if (!m_writes)
-            m_writes = std::make_unique<WritePool>(WritePool::defaultWorkers(), m_ahead->buffers());
-        return *m_writes;
-    };
-    bool decoded;
-    if (InflateJob *job = m_ahead->finished(position)) {
-        decoded = job->result == DecodeResult::Ok;
-        if (decoded) {
-            writes().submit(std::move(file), std::move(job->data), convertsLineEnds(entry), entry.modified(), shown);
-            return;
-        }
+    if (job && job->result != DecodeResult::Ok) {
         reportFailure(entry.name, job->result, job->error);
-    } else if (!entry.isEncrypted() && ArchiveReader::decodesItself(entry)) {
-        // Needs no password: decoded piece by piece by the write pool.
-        EntryStream stream;
-        if (m_reader.openStream(entry, nullptr, stream, reason) != ArchiveReader::StreamResult::Ok) {
-            m_channel.print("error: ", entry.name, ": " + reason);
-            raise(UNZIP_ERROR);
-            return;
-        }
-        writes().submitStreamed(std::move(file), std::move(stream), entry, convertsLineEnds(entry), shown);
+        file->discard();
         return;
-    } else {
-        decoded = decodeStreamed(entry, file.get(), shown);
     }
-    if (!decoded) {
+    if (job || streamable) {
+        WritePool::Task task;
+        task.entry = &entry;
+        task.shown = shown;
+        task.modified = entry.modified();
+        task.convertLineEnds = convertsLineEnds(entry);
+        task.file = std::move(file);
+        if (!handOver(entry, job, task))
+            return;
+        writes().submit(std::move(task));
+        return;
+    }
+    if (!decodeStreamed(entry, file.get(), shown)) {
         file->discard();
         return;
     }
@@ -358,22 +381,61 @@ void ExtractionRun::extractFile(size_t position, const EngineEntry &entry, const
         writeFailed(shown, file->lastError(), reason);
 }
 
+bool ExtractionRun::handOver(const EngineEntry &entry, InflateJob *job, WritePool::Task &task)
+{
+    if (job) {
+        task.data = std::move(job->data);
+        return true;
+    }
+    // Needs no password: decoded piece by piece by the write pool.
+    std::string reason;
+    if (m_reader.openStream(entry, nullptr, task.stream, reason) != ArchiveReader::StreamResult::Ok) {
+        if (task.file)
+            task.file->discard();
+        m_channel.print("error: ", entry.name, ": " + reason);
+        raise(UNZIP_ERROR);
+        return false;
+    }
+    task.streamed = true;
+    return true;
+}
+
 void ExtractionRun::collectWrites(bool wait)
 {
     if (!m_writes)
         return;
-    if (wait)
-        m_writes->drain();
-    for (const WritePool::Failure &failure : m_writes->takeFailures()) {
-        // After a full disk the rest failed for the same reason, said once.
-        if (failure.decoding != DecodeResult::Ok) {
-            reportFailure(failure.entryName.empty() ? failure.path : failure.entryName, failure.decoding,
-                          failure.reason);
-            continue;
+    for (bool again = true; again;) {
+        again = false;
+        if (wait)
+            m_writes->drain();
+        for (const WritePool::Failure &failure : m_writes->takeFailures()) {
+            if (failure.decoding != DecodeResult::Ok) {
+                reportFailure(failure.entryName.empty() ? failure.path : failure.entryName, failure.decoding,
+                              failure.reason);
+                continue;
+            }
+            // After a full disk the rest failed for the same reason, said once.
+            if (m_diskFull && isDiskFull(failure.error))
+                continue;
+            writeFailed(failure.path, failure.error, failure.reason);
         }
-        if (m_diskFull && isDiskFull(failure.error))
-            continue;
-        writeFailed(failure.path, failure.error, failure.reason);
+        // New files the pool found something in the way of.
+        for (WritePool::Task &task : m_writes->takeExisting()) {
+            if (m_stop || decideExisting(*task.entry, task.folder, task.name, task.shown) == Existing::Skip) {
+                m_ahead->buffers().give(std::move(task.data));
+                continue;
+            }
+            auto file = std::make_unique<OutputFile>();
+            std::string reason;
+            if (file->createReplacement(task.folder, task.name, task.mode, reason) != OutputFile::Opened::Ok) {
+                writeFailed(task.shown, file->lastError(), reason);
+                m_ahead->buffers().give(std::move(task.data));
+                continue;
+            }
+            task.file = std::move(file);
+            m_writes->submit(std::move(task));
+            again = wait;
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 #include "DecodeResult.h"
 #include "EngineInterface.h"
 #include "NameSelection.h"
+#include "SeenNames.h"
+#include "WritePool.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,10 +17,10 @@
 namespace UnzipEngine {
 
 class DecodeAhead;
+struct InflateJob;
 class OutputFile;
 class OutputFolder;
 class OverwriteRule;
-class WritePool;
 struct ByteBuffer;
 struct OutputPath;
 
@@ -58,7 +60,11 @@ private:
     bool acceptsHeaders(const EngineEntry &entry);
     void test(size_t position, const EngineEntry &entry);
     void extractFile(size_t position, const EngineEntry &entry, const OutputPath &path, int folder);
-    Existing decideExisting(const EngineEntry &entry, int folder, const OutputPath &path);
+    Existing decideExisting(const EngineEntry &entry, int folder, const std::string &name, const std::string &shown);
+    WritePool &writes();
+    // Gives the task the entry's data: the decoded block of the job, or a
+    // stream of its packed data; false (reported) when that cannot be opened.
+    bool handOver(const EngineEntry &entry, InflateJob *job, WritePool::Task &task);
     // Each reports its own failures; false when the entry failed.
     // Decodes through libzip piece by piece, asking for passwords where needed;
     // into the file, or only checking without one.
@@ -91,6 +97,7 @@ private:
     std::unique_ptr<WritePool> m_writes; // gives blocks back to m_ahead's pool, so goes first
 
     std::string m_lastPassword;
+    SeenNames m_written; // paths handed to the write pool to create
     bool m_stop = false;
     bool m_diskFull = false;
     int32_t m_status = UNZIP_OK;

@@ -28,9 +28,9 @@ bool makeFolders(const std::string &path)
 
 } // namespace
 
-OutputFolder::OutputFolder(std::string root, std::function<void()> beforeClosing)
+OutputFolder::OutputFolder(std::string root, std::function<void()> beforeChanging)
     : m_root(std::move(root))
-    , m_beforeClosing(std::move(beforeClosing))
+    , m_beforeChanging(std::move(beforeChanging))
 {
     while (m_root.size() > 1 && m_root.back() == '/')
         m_root.pop_back();
@@ -113,8 +113,8 @@ OutputFolder::Outcome OutputFolder::open(const std::vector<std::string> &folders
         return Outcome::Ok;
     }
     if (m_open.size() + (folders.size() - walked) > MaxOpenFolders) {
-        if (m_beforeClosing)
-            m_beforeClosing();
+        if (m_beforeChanging)
+            m_beforeChanging();
         forgetAll();
         walked = 0;
     }
@@ -135,6 +135,8 @@ OutputFolder::Outcome OutputFolder::open(const std::vector<std::string> &folders
         const char *name = folders[i].c_str();
         int child = ::openat(current, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (child < 0 && errno == ENOENT) {
+            if (m_beforeChanging)
+                m_beforeChanging();
             if (::mkdirat(current, name, 0777) != 0 && errno != EEXIST) {
                 reason = "cannot create " + shown(i) + ": " + std::strerror(errno);
                 leave();

@@ -16,9 +16,10 @@ class OutputFolder
 public:
     enum class Outcome { Ok, Refused, Failed };
 
-    // beforeClosing is called before folders handed out earlier are closed
-    // (files still being written may need them).
-    explicit OutputFolder(std::string root, std::function<void()> beforeClosing = {});
+    // beforeChanging is called before folders handed out earlier are closed
+    // and before a folder is created: files still being created and written
+    // may need the folders, or stand where a folder is to go.
+    explicit OutputFolder(std::string root, std::function<void()> beforeChanging = {});
     OutputFolder(const OutputFolder &) = delete;
     OutputFolder &operator=(const OutputFolder &) = delete;
     ~OutputFolder();
@@ -35,7 +36,7 @@ private:
     void forgetAll();
 
     std::string m_root;
-    std::function<void()> m_beforeClosing;
+    std::function<void()> m_beforeChanging;
     int m_rootFd = -1;
     std::unordered_map<std::string, int> m_open;
 };

@@ -55,40 +55,30 @@ void WritePool::reserve(size_t bytes)
     m_pendingBytes += bytes;
 }
 
-void WritePool::queue(Task task)
+void WritePool::submit(Task task)
 {
+    reserve(task.streamed ? StreamedBytes : task.data.size);
+    task.number = m_submitted++;
     m_batch.push_back(std::move(task));
-    if (m_batch.size() >= BatchSize)
+    // A streamed entry is worth a worker of its own at once.
+    if (m_batch.size() >= BatchSize || m_batch.back().streamed)
         flush();
 }
 
-void WritePool::submit(std::unique_ptr<OutputFile> file, ByteBuffer data, bool convertLineEnds, time_t modified,
-                       std::string shown)
+std::vector<WritePool::Task> WritePool::takeExisting()
 {
-    reserve(data.size);
-    Task task;
-    task.file = std::move(file);
-    task.data = std::move(data);
-    task.convertLineEnds = convertLineEnds;
-    task.modified = modified;
-    task.shown = std::move(shown);
-    queue(std::move(task));
-}
-
-void WritePool::submitStreamed(std::unique_ptr<OutputFile> file, EntryStream stream, const EngineEntry &entry,
-                               bool convertLineEnds, std::string shown)
-{
-    reserve(StreamedBytes);
-    Task task;
-    task.file = std::move(file);
-    task.convertLineEnds = convertLineEnds;
-    task.modified = entry.modified();
-    task.shown = std::move(shown);
-    task.entry = &entry;
-    task.stream = std::move(stream);
-    queue(std::move(task));
-    // Worth a worker of its own at once.
-    flush();
+    std::vector<std::pair<uint64_t, Task>> existing;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        existing.swap(m_existing);
+    }
+    std::sort(existing.begin(), existing.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<Task> tasks;
+    tasks.reserve(existing.size());
+    for (auto &[number, task] : existing)
+        tasks.push_back(std::move(task));
+    return tasks;
 }
 
 void WritePool::flush()
@@ -130,8 +120,11 @@ void WritePool::work()
         }
         size_t bytes = 0;
         for (Task &task : batch) {
-            bytes += task.entry ? StreamedBytes : task.data.size;
-            write(task);
+            bytes += task.streamed ? StreamedBytes : task.data.size;
+            if (!write(task)) {
+                std::lock_guard<std::mutex> guard(m_lock);
+                m_existing.emplace_back(task.number, std::move(task));
+            }
         }
         {
             std::lock_guard<std::mutex> guard(m_lock);
@@ -142,12 +135,29 @@ void WritePool::work()
     }
 }
 
-void WritePool::write(Task &task)
+bool WritePool::write(Task &task)
 {
     bool written = true;
     std::string reason;
     DecodeResult decoding = DecodeResult::Ok;
     try {
+        if (!task.file) {
+            auto file = std::make_unique<OutputFile>();
+            switch (file->createNew(task.folder, task.name, task.mode, reason)) {
+            case OutputFile::Opened::Ok:
+                task.file = std::move(file);
+                break;
+            case OutputFile::Opened::Exists:
+                return false;
+            case OutputFile::Opened::Failed: {
+                std::lock_guard<std::mutex> guard(m_lock);
+                m_failures.push_back(
+                    Failure {std::move(task.shown), file->lastError(), std::move(reason), DecodeResult::Ok, {}});
+                m_buffers.give(std::move(task.data));
+                return true;
+            }
+            }
+        }
         LineEndings lineEnds;
         std::vector<uint8_t> converted;
         auto sink = [&](const uint8_t *data, size_t size) {
@@ -157,7 +167,7 @@ void WritePool::write(Task &task)
             lineEnds.convert(data, size, converted);
             return task.file->write(converted.data(), converted.size());
         };
-        if (task.entry) {
+        if (task.streamed) {
             const EngineEntry &entry = *task.entry;
             StreamDecoder decoder(entry.method != 0, entry.size, entry.crc, entry.crcKnown);
             decoding = decoder.run(task.stream, sink, reason);
@@ -177,14 +187,19 @@ void WritePool::write(Task &task)
         decoding = DecodeResult::NoMemory;
     }
     if (!written || decoding != DecodeResult::Ok) {
-        task.file->discard();
+        int error = 0;
+        if (task.file) {
+            task.file->discard();
+            error = task.file->lastError();
+        }
         std::lock_guard<std::mutex> guard(m_lock);
-        m_failures.push_back(Failure {std::move(task.shown), task.file->lastError(), std::move(reason), decoding,
+        m_failures.push_back(Failure {std::move(task.shown), error, std::move(reason), decoding,
                                       task.entry ? task.entry->name : std::string()});
     }
     task.file.reset();
     task.stream = EntryStream();
     m_buffers.give(std::move(task.data));
+    return true;
 }
 
 } // namespace UnzipEngine

@@ -8,9 +8,12 @@
 
 #include <condition_variable>
 #include <ctime>
+
+#include <sys/types.h>
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,36 +46,41 @@ public:
     // One worker per processor, at most two.
     static unsigned defaultWorkers();
 
-    // Takes over the open file and its contents; waits while too much is pending.
-    void submit(std::unique_ptr<OutputFile> file, ByteBuffer data, bool convertLineEnds, time_t modified,
-                std::string shown);
+    // One file to write: its contents in memory, or for a large unencrypted
+    // stored or deflated entry its packed data, decoded piece by piece here.
+    struct Task
+    {
+        const EngineEntry *entry = nullptr;
+        std::string shown;
+        time_t modified = 0;
+        bool convertLineEnds = false;
+        // Open already, or created here as a new file (see takeExisting).
+        std::unique_ptr<OutputFile> file;
+        int folder = -1;
+        std::string name;
+        mode_t mode = 0;
+        ByteBuffer data;    // contents in memory, or
+        EntryStream stream; // packed data to decode
+        bool streamed = false;
+        uint64_t number = 0; // set on submission
+    };
+
+    // Takes the task over; waits while too much is pending.
+    void submit(Task task);
     // The failures so far, taken out; does not wait.
     std::vector<Failure> takeFailures();
-    // Takes over the open file and the entry's packed data, to decode piece
-    // by piece (an unencrypted stored or deflated entry).
-    void submitStreamed(std::unique_ptr<OutputFile> file, EntryStream stream, const EngineEntry &entry,
-                        bool convertLineEnds, std::string shown);
-    // Waits until every file handed over is written or has failed.
+    // Tasks whose new file could not be created because something stands at
+    // the name: handed back, in the order they were submitted, to decide on.
+    std::vector<Task> takeExisting();
+    // Waits until every task handed over is done.
     void drain();
 
 private:
-    struct Task
-    {
-        std::unique_ptr<OutputFile> file;
-        ByteBuffer data;
-        bool convertLineEnds = false;
-        time_t modified = 0;
-        std::string shown;
-        // Set for a streamed entry, whose data are decoded here.
-        const EngineEntry *entry = nullptr;
-        EntryStream stream;
-    };
-
     void work();
-    void write(Task &task);
+    // False when the task went to the existing ones.
+    bool write(Task &task);
     // Waits for room for one more file holding bytes, then counts it.
     void reserve(size_t bytes);
-    void queue(Task task);
     // Hands the tasks gathered by the calling thread to the workers.
     void flush();
 
@@ -93,6 +101,8 @@ private:
     size_t m_pendingBytes = 0;
     bool m_stopping = false;
     std::vector<Failure> m_failures;
+    std::vector<std::pair<uint64_t, Task>> m_existing; // by submission number
+    uint64_t m_submitted = 0;
     std::vector<std::thread> m_threads;
 };
 
