@@ -36,8 +36,9 @@ struct EngineLimits
 
 // One call of the engine: a listing, a test or an extraction, with the
 // caller's options, names and callbacks. Entries are handled in archive order;
-// decoding may run ahead on worker threads, but every callback is made here,
-// on the calling thread, before run() returns.
+// decoding may run ahead on worker threads, and files are created and written
+// behind on others (a failure there is reported a few entries later), but
+// every callback is made here, on the calling thread, before run() returns.
 class ExtractionRun
 {
 public:
