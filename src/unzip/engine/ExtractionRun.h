@@ -66,9 +66,9 @@ private:
     // Gives the task the entry's data: the decoded block of the job, or a
     // stream of its packed data; false (reported) when that cannot be opened.
     bool handOver(const EngineEntry &entry, InflateJob *job, WritePool::Task &task);
-    // Each reports its own failures; false when the entry failed.
-    // Decodes through libzip piece by piece, asking for passwords where needed;
-    // into the file, or only checking without one.
+    // Decodes piece by piece (through libzip where it decrypts or decompresses),
+    // asking for passwords where needed, into the file, or only checking
+    // without one. Reports its own failures; false when the entry failed.
     bool decodeStreamed(const EngineEntry &entry, OutputFile *file, const std::string &shown);
     DecodeResult decodeOnce(const EngineEntry &entry, EntryStream &stream, OutputFile *file, std::string &reason,
                             bool &onlyFinalCheckFailed);
