@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <zip.h>
+#include <zlib.h>
 
 #include <sys/stat.h>
 
@@ -181,9 +182,98 @@ quint32 ArchiveBuilder::field(const QByteArray &archive, const QByteArray &name,
 qsizetype ArchiveBuilder::dataOffset(const QByteArray &archive, const QByteArray &name)
 {
     for (qsizetype header : headersOf(archive, name)) {
-        if (header >= 0)
-            return header + 30 + qFromLittleEndian<quint16>(archive.constData() + header + 26)
-                + qFromLittleEndian<quint16>(archive.constData() + header + 28);
+        if (header >= 0) {
+            // Byte by byte: the sanitizer build's bounds warning cannot see that headers are whole.
+            auto read16 = [&archive](qsizetype at) { return quint16(uchar(archive.at(at)) | uchar(archive.at(at + 1)) << 8); };
+            return header + 30 + read16(header + 26) + read16(header + 28);
+        }
     }
     return -1;
+}
+
+QByteArray ArchiveBuilder::withLocalField(QByteArray archive, const QByteArray &name, Field field, quint32 value)
+{
+    for (qsizetype header : headersOf(archive, name)) {
+        const qsizetype at = offsetOf(header, field);
+        if (header >= 0 && at >= 0)
+            qToLittleEndian<quint32>(value, archive.data() + at);
+    }
+    return archive;
+}
+
+QByteArray ArchiveBuilder::withLocalMethod(QByteArray archive, const QByteArray &name, quint16 method)
+{
+    for (qsizetype header : headersOf(archive, name)) {
+        if (header >= 0)
+            qToLittleEndian<quint16>(method, archive.data() + header + 8);
+    }
+    return archive;
+}
+
+QByteArray ArchiveBuilder::withHost(QByteArray archive, const QByteArray &name, quint8 host)
+{
+    for (qsizetype header : headersOf(archive, name)) {
+        if (header < 0)
+            archive[-header - 1 + 5] = char(host);
+    }
+    return archive;
+}
+
+QByteArray ArchiveBuilder::handMade(const QList<RawEntry> &entries)
+{
+    auto le16 = [](QByteArray &out, quint16 v) { out.append(char(v & 0xff)).append(char(v >> 8)); };
+    auto le32 = [&](QByteArray &out, quint32 v) {
+        le16(out, quint16(v & 0xffff));
+        le16(out, quint16(v >> 16));
+    };
+    QByteArray archive;
+    QByteArray directory;
+    for (const RawEntry &e : entries) {
+        const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(e.data.constData()), uInt(e.data.size())));
+        const quint32 offset = quint32(archive.size());
+        const quint16 time = (9 << 11) | (30 << 5);
+        const quint16 date = quint16(((2021 - 1980) << 9) | (7 << 5) | 14);
+        archive.append("PK\x03\x04", 4);
+        le16(archive, 20); // version needed
+        le16(archive, 0);  // flags
+        le16(archive, 0);  // stored
+        le16(archive, time);
+        le16(archive, date);
+        le32(archive, crc);
+        le32(archive, quint32(e.data.size()));
+        le32(archive, quint32(e.data.size()));
+        le16(archive, quint16(e.name.size()));
+        le16(archive, quint16(e.extra.size()));
+        archive += e.name + e.extra + e.data;
+
+        directory.append("PK\x01\x02", 4);
+        le16(directory, (3 << 8) | 20); // made on Unix
+        le16(directory, 20);
+        le16(directory, 0);
+        le16(directory, 0);
+        le16(directory, time);
+        le16(directory, date);
+        le32(directory, crc);
+        le32(directory, quint32(e.data.size()));
+        le32(directory, quint32(e.data.size()));
+        le16(directory, quint16(e.name.size()));
+        le16(directory, quint16(e.extra.size()));
+        le16(directory, 0); // comment
+        le16(directory, 0); // disk
+        le16(directory, 0); // internal attributes
+        le32(directory, 0100644u << 16);
+        le32(directory, offset);
+        directory += e.name + e.extra;
+    }
+    const quint32 directoryOffset = quint32(archive.size());
+    archive += directory;
+    archive.append("PK\x05\x06", 4);
+    le16(archive, 0);
+    le16(archive, 0);
+    le16(archive, quint16(entries.size()));
+    le16(archive, quint16(entries.size()));
+    le32(archive, quint32(directory.size()));
+    le32(archive, directoryOffset);
+    le16(archive, 0);
+    return archive;
 }

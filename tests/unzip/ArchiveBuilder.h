@@ -47,6 +47,21 @@ public:
     enum class Field { Crc, PackedSize, Size, LocalHeaderOffset };
     static QByteArray withField(QByteArray archive, const QByteArray &name, Field field, quint32 value);
     static quint32 field(const QByteArray &archive, const QByteArray &name, Field field);
+    // The same in the local header alone, or its 16-bit method field.
+    static QByteArray withLocalField(QByteArray archive, const QByteArray &name, Field field, quint32 value);
+    static QByteArray withLocalMethod(QByteArray archive, const QByteArray &name, quint16 method);
+    // Sets the system that made the named entry (the high byte of "version made by").
+    static QByteArray withHost(QByteArray archive, const QByteArray &name, quint8 host);
+
+    // A stored archive written byte by byte, for what libzip will not write
+    // (an empty name, chosen extra fields).
+    struct RawEntry
+    {
+        QByteArray name;
+        QByteArray extra; // in both headers
+        QByteArray data;
+    };
+    static QByteArray handMade(const QList<RawEntry> &entries);
     // Where the named entry's data begin.
     static qsizetype dataOffset(const QByteArray &archive, const QByteArray &name);
 

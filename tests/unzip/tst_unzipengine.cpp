@@ -15,6 +15,7 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -23,6 +24,7 @@ using UnzipEngine::EngineLimits;
 Q_DECLARE_METATYPE(std::optional<EngineLimits>)
 Q_DECLARE_METATYPE(ArchiveBuilder::Entry)
 Q_DECLARE_METATYPE(ArchiveBuilder::Encryption)
+using FileContents = QMap<QString, QByteArray>;
 
 // Runs the call and compares its status, showing the engine's messages on failure.
 #define RUN_EXPECTING(call, expected)                                                                          \
@@ -180,6 +182,43 @@ zip_int64_t zeroSource(void *state, void *data, zip_uint64_t length, zip_source_
     }
 }
 
+// An Info-ZIP Unicode Path extra field naming the entry whose header name is headerName.
+QByteArray unicodePathField(const QByteArray &headerName, const QByteArray &utf8Name)
+{
+    QByteArray body(5, '\0');
+    body[0] = 1;
+    qToLittleEndian<quint32>(crcOf(headerName), body.data() + 1);
+    body += utf8Name;
+    QByteArray field(4, '\0');
+    qToLittleEndian<quint16>(0x7075, field.data());
+    qToLittleEndian<quint16>(quint16(body.size()), field.data() + 2);
+    return field + body;
+}
+
+// Sets the soft limit on open files for the life of the object.
+class OpenFileLimit
+{
+public:
+    explicit OpenFileLimit(rlim_t limit)
+    {
+        ::getrlimit(RLIMIT_NOFILE, &m_saved);
+        if (limit == 0)
+            return;
+        struct rlimit lowered = m_saved;
+        lowered.rlim_cur = std::min(limit, m_saved.rlim_max);
+        m_changed = ::setrlimit(RLIMIT_NOFILE, &lowered) == 0;
+    }
+    ~OpenFileLimit()
+    {
+        if (m_changed)
+            ::setrlimit(RLIMIT_NOFILE, &m_saved);
+    }
+
+private:
+    struct rlimit m_saved {};
+    bool m_changed = false;
+};
+
 } // namespace
 
 class TestUnzipEngine : public QObject
@@ -209,6 +248,8 @@ private slots:
     void aesWithoutCrc();
     void existingFiles_data();
     void existingFiles();
+    void sameNameTwice_data();
+    void sameNameTwice();
     void spaceToUnderScore();
     void lineEnds_data();
     void lineEnds();
@@ -217,7 +258,6 @@ private slots:
     void nameLists();
     void serviceCallbackStops();
     void messageLevel();
-    void longMessagesAreCut();
 
     void unsafeNames_data();
     void unsafeNames();
@@ -226,6 +266,8 @@ private slots:
     void existingSymbolicLinks();
     void damagedEntries_data();
     void damagedEntries();
+    void archivesFromOtherTools_data();
+    void archivesFromOtherTools();
     void failedReplacementKeepsOldFile();
     void overlappingEntries();
     void damagedArchives_data();
@@ -745,6 +787,39 @@ void TestUnzipEngine::existingFiles()
     QCOMPARE(out.files.size(), 3); // no temporary files left behind
 }
 
+void TestUnzipEngine::sameNameTwice_data()
+{
+    // The first file may still be being written when the second arrives.
+    QTest::addColumn<int>("overwrite");
+    QTest::addColumn<QByteArray>("expected");
+    addLimitColumns();
+    addLimitRows("kept", [](QTestData &row) { row << 0 << QByteArray("first"); });
+    addLimitRows("replaced", [](QTestData &row) { row << 1 << QByteArray("second"); });
+}
+
+void TestUnzipEngine::sameNameTwice()
+{
+    QFETCH(int, overwrite);
+    QFETCH(QByteArray, expected);
+    QFETCH(std::optional<EngineLimits>, limits);
+    TestTree tree;
+    ArchiveBuilder builder;
+    for (int i = 0; i < 40; ++i)
+        builder.file("f" + QByteArray::number(i).rightJustified(2, '0') + ".txt", text(i));
+    builder.file("a.txt", "first").file("QQQQQ", "second");
+    tree.writeFile(QStringLiteral("a.zip"), ArchiveBuilder::patched(builder.bytes(), "QQQQQ", "a.txt"));
+    EngineCall call;
+    call.limits = limits;
+    call.archivePath = tree.path(QStringLiteral("a.zip"));
+    call.extractFolder = tree.path(QStringLiteral("out"));
+    call.options.OverwriteExisting = overwrite;
+    RUN_EXPECTING(call, UNZIP_OK);
+    const TreeSnapshot out = TreeSnapshot::of(call.extractFolder);
+    QCOMPARE(out.files.size(), 41);
+    QCOMPARE(out.files.value(QStringLiteral("a.txt")), expected);
+    QCOMPARE(out.files.value(QStringLiteral("f39.txt")), text(39));
+}
+
 void TestUnzipEngine::spaceToUnderScore()
 {
     TestTree tree;
@@ -895,23 +970,6 @@ void TestUnzipEngine::messageLevel()
              call.transcript().constData());
 }
 
-void TestUnzipEngine::longMessagesAreCut()
-{
-    // A caller's message buffer takes 1023 bytes; longer messages are cut at a
-    // character boundary rather than lost.
-    TestTree tree;
-    const QByteArray name = QStringLiteral("ж").repeated(700).toUtf8() + "/link";
-    ArchiveBuilder().symbolicLink(name, "target").write(tree.path(QStringLiteral("a.zip")));
-    EngineCall call;
-    call.archivePath = tree.path(QStringLiteral("a.zip"));
-    call.extractFolder = tree.path(QStringLiteral("out"));
-    RUN_EXPECTING(call, UNZIP_WARNING);
-    QCOMPARE(call.messages.size(), 1);
-    QVERIFY(call.messages.first().size() <= 1023);
-    QVERIFY(call.messages.first().size() >= 1020);
-    QVERIFY(QString::fromUtf8(call.messages.first()).toUtf8() == call.messages.first());
-}
-
 void TestUnzipEngine::unsafeNames_data()
 {
     QTest::addColumn<QByteArray>("name");
@@ -1054,6 +1112,160 @@ void TestUnzipEngine::damagedEntries()
     // The failed entry is not left behind; the others are written.
     const TreeSnapshot out = TreeSnapshot::of(call.extractFolder);
     QCOMPARE(out.files.keys(), QStringList {QStringLiteral("good.txt")});
+}
+
+void TestUnzipEngine::archivesFromOtherTools_data()
+{
+    // Archives of shapes other tools write, or damaged in ways they meet: what
+    // is written, the status, and messages that must arrive whole.
+    QTest::addColumn<QByteArray>("archive");
+    QTest::addColumn<QList<QByteArray>>("passwords");
+    QTest::addColumn<int>("openFiles"); // soft limit during the run; 0 leaves it
+    QTest::addColumn<int>("status");
+    QTest::addColumn<FileContents>("files");
+    QTest::addColumn<QList<QByteArray>>("messages");
+    QTest::addColumn<QList<QByteArray>>("listed"); // names a listing reports; empty: not listed
+    using F = ArchiveBuilder::Field;
+    const QList<QByteArray> none;
+    const QByteArray data = text(300);
+    const FileContents good {{QStringLiteral("good.txt"), "good"}};
+    auto withGood = [&](FileContents files) {
+        files.insert(QStringLiteral("good.txt"), "good");
+        return files;
+    };
+
+    // WinZip AE-2 entries carry no CRC; the stored ones were taken for a wrong password.
+    ArchiveBuilder::Entry aes;
+    aes.name = "aes.txt";
+    aes.data = data;
+    aes.method = ArchiveBuilder::Method::Stored;
+    aes.encryption = ArchiveBuilder::Encryption::Aes256;
+    aes.password = "pw";
+    const QByteArray storedAes = ArchiveBuilder::withField(ArchiveBuilder().entry(aes).bytes(), "aes.txt", F::Crc, 0);
+    QByteArray tamperedAes = storedAes;
+    const qsizetype aesData = ArchiveBuilder::dataOffset(storedAes, "aes.txt") + 50;
+    tamperedAes[aesData] = char(tamperedAes.at(aesData) ^ 1);
+    QTest::newRow("stored AE-2 entry, right password")
+        << storedAes << QList<QByteArray> {"pw"} << 0 << UNZIP_OK << FileContents {{QStringLiteral("aes.txt"), data}}
+        << none << none;
+    QTest::newRow("stored AE-2 entry, data changed")
+        << tamperedAes << QList<QByteArray> {"pw", "pw", "pw"} << 0 << UNZIP_BAD_PASSWORD << FileContents()
+        << QList<QByteArray> {"aes.txt: incorrect password or damaged data"} << none;
+
+    // Deeper than the usual limit of 1,024 open files; the entries after it still work.
+    QByteArray deep;
+    for (int i = 0; i < 1100; ++i)
+        deep += "d/";
+    const QByteArray deepArchive =
+        ArchiveBuilder().file(deep + "first.txt", "1").file(deep + "second.txt", "2").file("good.txt", "good").bytes();
+    QTest::newRow("entries 1,100 folders deep")
+        << deepArchive << none << 1024 << UNZIP_OK
+        << withGood({{QString::fromUtf8(deep + "first.txt"), "1"}, {QString::fromUtf8(deep + "second.txt"), "2"}})
+        << none << none;
+
+    // A name too long for one message: shortened in its middle, the reason whole.
+    const QByteArray longName = QStringLiteral("ж").repeated(700).toUtf8() + "/link";
+    QTest::newRow("long name, whole reason")
+        << ArchiveBuilder().symbolicLink(longName, "target").file("good.txt", "good").bytes() << none << 0
+        << UNZIP_WARNING << good << QList<QByteArray> {"skipped: жжж", "ж...ж", "жжж/link: symbolic links are not created"}
+        << none;
+
+    // Local header and central directory that disagree.
+    const QByteArray pair = ArchiveBuilder().file("a.txt", data).file("good.txt", "good").bytes();
+    QTest::newRow("local CRC differs")
+        << ArchiveBuilder::withLocalField(pair, "a.txt", F::Crc, 0x12345678) << none << 0 << UNZIP_WARNING
+        << withGood({{QStringLiteral("a.txt"), data}})
+        << QList<QByteArray> {"warning: a.txt: the local header's CRC differs from the central directory's"} << none;
+    QTest::newRow("local size differs")
+        << ArchiveBuilder::withLocalField(pair, "a.txt", F::Size, 5) << none << 0 << UNZIP_ERROR << good
+        << QList<QByteArray> {"error: a.txt: the local header disagrees with the central directory (sizes)"} << none;
+    QTest::newRow("local method differs")
+        << ArchiveBuilder::withLocalMethod(pair, "a.txt", 0) << none << 0 << UNZIP_ERROR << good
+        << QList<QByteArray> {"error: a.txt: the local header disagrees with the central directory (method)"} << none;
+    QByteArray otherLocalName = pair;
+    otherLocalName.replace(otherLocalName.indexOf("a.txt"), 5, "b.txt"); // the first is the local header's
+    QTest::newRow("local name differs")
+        << otherLocalName << none << 0 << UNZIP_ERROR << good
+        << QList<QByteArray> {"error: a.txt: the local header disagrees with the central directory (name)"} << none;
+
+    // Names written on Windows: "\" separates folders there, and drive letters are refused.
+    const QByteArray windows = ArchiveBuilder()
+                                   .file("QQQQQQQQQQQQQQQQQQQ", "evil")
+                                   .file("C:/xt", "evil")
+                                   .file("sub\\file.txt", "sub")
+                                   .file("good.txt", "good")
+                                   .bytes();
+    QByteArray fromWindows = ArchiveBuilder::patched(windows, "QQQQQQQQQQQQQQQQQQQ", "..\\..\\Temp\\evil.txt");
+    for (const QByteArray &name : {QByteArray("..\\..\\Temp\\evil.txt"), QByteArray("sub\\file.txt")})
+        fromWindows = ArchiveBuilder::withHost(fromWindows, name, 0); // MS-DOS
+    fromWindows = ArchiveBuilder::withHost(fromWindows, "C:/xt", 10); // NTFS
+    QTest::newRow("names written on Windows")
+        << fromWindows << none << 0 << UNZIP_WARNING << withGood({{QStringLiteral("sub/file.txt"), "sub"}})
+        << QList<QByteArray> {"refused: ../../Temp/evil.txt: path leaves the extraction folder",
+                              "refused: C:/xt: name begins with a drive letter"}
+        << QList<QByteArray> {"../../Temp/evil.txt", "C:/xt", "sub/file.txt", "good.txt"};
+    QTest::newRow("drive letter from a Unix archiver")
+        << ArchiveBuilder().file("c:x.txt", "evil").file("good.txt", "good").bytes() << none << 0 << UNZIP_WARNING
+        << good << QList<QByteArray> {"refused: c:x.txt: name begins with a drive letter"} << none;
+
+    // One entry's data running past the end of the file fails that entry alone.
+    const QByteArray three =
+        ArchiveBuilder().file("a.txt", "a").file("long.bin", data).file("good.txt", "good").bytes();
+    QTest::newRow("data past the end of the file")
+        << ArchiveBuilder::withField(three, "long.bin", F::PackedSize, 0x7fff0000) << none << 0 << UNZIP_ERROR
+        << withGood({{QStringLiteral("a.txt"), "a"}})
+        << QList<QByteArray> {"error: long.bin: the entry's data run past the end of the archive"} << none;
+
+    // An empty header name with an Info-ZIP Unicode Path field naming the entry.
+    const QByteArray unicodeName = QStringLiteral("ünï.txt").toUtf8();
+    QTest::newRow("empty name with a Unicode Path field")
+        << ArchiveBuilder::handMade({{"", unicodePathField("", unicodeName), "hello"}, {"good.txt", "", "good"}})
+        << none << 0 << UNZIP_OK << withGood({{QString::fromUtf8(unicodeName), "hello"}}) << none
+        << QList<QByteArray> {unicodeName, "good.txt"};
+}
+
+void TestUnzipEngine::archivesFromOtherTools()
+{
+    QFETCH(QByteArray, archive);
+    QFETCH(QList<QByteArray>, passwords);
+    QFETCH(int, openFiles);
+    QFETCH(int, status);
+    QFETCH(FileContents, files);
+    QFETCH(QList<QByteArray>, messages);
+    QFETCH(QList<QByteArray>, listed);
+    TestTree tree;
+    tree.writeFile(QStringLiteral("a.zip"), archive);
+    EngineCall call;
+    call.archivePath = tree.path(QStringLiteral("a.zip"));
+    call.extractFolder = tree.path(QStringLiteral("out"));
+    call.options.UseFolderNames = 1;
+    call.passwordAnswers = passwords;
+    {
+        const OpenFileLimit limit {rlim_t(openFiles)};
+        RUN_EXPECTING(call, status);
+    }
+    for (const QByteArray &message : messages)
+        QVERIFY2(call.said(message), call.transcript().constData());
+    for (const QByteArray &message : std::as_const(call.messages)) {
+        QVERIFY(message.size() <= 1023);
+        QCOMPARE(QString::fromUtf8(message).toUtf8(), message);
+    }
+    const TreeSnapshot out = TreeSnapshot::of(call.extractFolder);
+    QCOMPARE(out.files.keys(), files.keys());
+    QVERIFY(out.files == files);
+    QVERIFY(out.links.isEmpty());
+    QVERIFY(!QFileInfo::exists(tree.path(QStringLiteral("Temp"))));
+
+    if (!listed.isEmpty()) {
+        EngineCall listing;
+        listing.archivePath = call.archivePath;
+        listing.options.ListOnly = 1;
+        RUN_EXPECTING(listing, UNZIP_OK);
+        QList<QByteArray> names;
+        for (const EngineCall::Listed &entry : std::as_const(listing.listed))
+            names.append(entry.name);
+        QCOMPARE(names, listed);
+    }
 }
 
 void TestUnzipEngine::failedReplacementKeepsOldFile()

@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -24,9 +25,15 @@ std::string libzipError(zip_error_t *error)
 
 } // namespace
 
-EntryStream::EntryStream(EntryStream &&other) noexcept : m_file(other.m_file)
+EntryStream::EntryStream(EntryStream &&other) noexcept
+    : m_file(other.m_file)
+    , m_fd(other.m_fd)
+    , m_offset(other.m_offset)
+    , m_left(other.m_left)
+    , m_error(other.m_error)
 {
     other.m_file = nullptr;
+    other.m_fd = -1;
 }
 
 EntryStream &EntryStream::operator=(EntryStream &&other) noexcept
@@ -35,7 +42,12 @@ EntryStream &EntryStream::operator=(EntryStream &&other) noexcept
         if (m_file)
             zip_fclose(m_file);
         m_file = other.m_file;
+        m_fd = other.m_fd;
+        m_offset = other.m_offset;
+        m_left = other.m_left;
+        m_error = other.m_error;
         other.m_file = nullptr;
+        other.m_fd = -1;
     }
     return *this;
 }
@@ -48,12 +60,30 @@ EntryStream::~EntryStream()
 
 int64_t EntryStream::read(uint8_t *buffer, uint64_t size)
 {
-    return zip_fread(m_file, buffer, size);
+    if (m_file)
+        return zip_fread(m_file, buffer, size);
+    const uint64_t wanted = std::min(size, m_left);
+    if (wanted == 0)
+        return 0;
+    for (;;) {
+        const ssize_t n = ::pread(m_fd, buffer, wanted, off_t(m_offset));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            m_error = n < 0 ? errno : EIO;
+            return -1;
+        }
+        m_offset += uint64_t(n);
+        m_left -= uint64_t(n);
+        return n;
+    }
 }
 
 std::string EntryStream::error() const
 {
-    return m_file ? zip_file_strerror(m_file) : std::string("not open");
+    if (m_file)
+        return zip_file_strerror(m_file);
+    return m_fd >= 0 ? std::string(std::strerror(m_error)) : std::string("not open");
 }
 
 bool EntryStream::failedCheck() const
@@ -82,8 +112,6 @@ ArchiveReader::OpenResult ArchiveReader::open(const std::string &path, std::stri
         error = "not a file";
         return OpenResult::Missing;
     }
-    m_device = info.st_dev;
-    m_inode = info.st_ino;
 
     switch (ZipLayout::read(m_fd, uint64_t(info.st_size), m_layout, error)) {
     case ZipLayout::ReadResult::NotZip:
@@ -93,85 +121,51 @@ ArchiveReader::OpenResult ArchiveReader::open(const std::string &path, std::stri
     case ZipLayout::ReadResult::Ok:
         break;
     }
-    if (!m_layout.locateEntries(m_fd, error))
-        return OpenResult::Damaged;
+    return m_layout.locateEntries(m_fd, error) ? OpenResult::Ok : OpenResult::Damaged;
+}
 
+zip *ArchiveReader::libzipArchive(std::string &error)
+{
+    if (m_archive || m_archiveFailed) {
+        error = m_archiveError;
+        return m_archive;
+    }
+    m_archiveFailed = true;
     // libzip reads the same open file, from where the archive proper begins.
     const int copy = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
     FILE *stream = copy >= 0 ? ::fdopen(copy, "rb") : nullptr;
     if (!stream) {
         if (copy >= 0)
             ::close(copy);
-        error = std::strerror(errno);
-        return OpenResult::Missing;
+        m_archiveError = error = std::strerror(errno);
+        return nullptr;
     }
     zip_error_t zipError;
     zip_error_init(&zipError);
     zip_source_t *source = zip_source_filep_create(stream, m_layout.prefix, -1, &zipError);
     if (!source) {
         std::fclose(stream);
-        error = libzipError(&zipError);
+        m_archiveError = error = libzipError(&zipError);
         zip_error_fini(&zipError);
-        return OpenResult::Damaged;
+        return nullptr;
     }
     m_archive = zip_open_from_source(source, ZIP_RDONLY, &zipError);
     if (!m_archive) {
         zip_source_free(source);
-        const bool notZip = zip_error_code_zip(&zipError) == ZIP_ER_NOZIP;
-        error = libzipError(&zipError);
+        m_archiveError = error = libzipError(&zipError);
         zip_error_fini(&zipError);
-        return notZip ? OpenResult::Missing : OpenResult::Damaged;
+        return nullptr;
     }
     zip_error_fini(&zipError);
-    return readEntries(error) ? OpenResult::Ok : OpenResult::Damaged;
-}
-
-bool ArchiveReader::readEntries(std::string &error)
-{
     const zip_int64_t count = zip_get_num_entries(m_archive, 0);
     if (count < 0 || uint64_t(count) != m_layout.entries.size()) {
-        error = "inconsistent central directory (entry count)";
-        return false;
+        zip_discard(m_archive);
+        m_archive = nullptr;
+        m_archiveError = error = "inconsistent central directory (entry count)";
+        return nullptr;
     }
-    m_entries.reserve(size_t(count));
-    for (zip_uint64_t i = 0; i < zip_uint64_t(count); ++i) {
-        const ZipLayoutEntry &layout = m_layout.entries[i];
-        zip_stat_t stat;
-        const char *name = zip_get_name(m_archive, i, ZIP_FL_ENC_GUESS);
-        if (!name || zip_stat_index(m_archive, i, ZIP_FL_ENC_GUESS, &stat) != 0) {
-            error = "damaged central directory: " + std::string(zip_strerror(m_archive));
-            return false;
-        }
-        if (stat.comp_size != layout.packedSize || stat.size != layout.size) {
-            error = "inconsistent central directory (sizes of entry " + std::to_string(i + 1) + ")";
-            return false;
-        }
-        EngineEntry entry;
-        entry.index = i;
-        entry.name = name;
-        entry.size = stat.size;
-        entry.packedSize = stat.comp_size;
-        entry.dataOffset = layout.dataStart;
-        entry.crc = stat.crc;
-        entry.crcKnown = (stat.valid & ZIP_STAT_CRC) != 0 && !(layout.aesVersion == 2 && stat.crc == 0);
-        entry.method = stat.comp_method;
-        entry.encryption = stat.encryption_method;
-        entry.modified = stat.mtime;
-        entry.dosDate = layout.dosDate;
-        entry.dosTime = layout.dosTime;
-        entry.isFolder = !entry.name.empty() && entry.name.back() == '/';
-        entry.isText = (layout.internalAttributes & 1) != 0;
-        zip_uint8_t system = 0;
-        zip_uint32_t attributes = 0;
-        if (zip_file_get_external_attributes(m_archive, i, 0, &system, &attributes) == 0
-            && system == ZIP_OPSYS_UNIX) {
-            const uint32_t mode = attributes >> 16;
-            entry.isSymbolicLink = S_ISLNK(mode);
-            entry.unixMode = mode & 0777;
-        }
-        m_entries.push_back(std::move(entry));
-    }
-    return true;
+    m_archiveFailed = false;
+    return m_archive;
 }
 
 bool ArchiveReader::decodesItself(const EngineEntry &entry)
@@ -181,9 +175,24 @@ bool ArchiveReader::decodesItself(const EngineEntry &entry)
 
 bool ArchiveReader::readPacked(const EngineEntry &entry, uint8_t *into, std::string &error) const
 {
+    return readPackedPart(entry, 0, into, entry.packedSize, error);
+}
+
+bool ArchiveReader::readPackedPart(const EngineEntry &entry, uint64_t offset, uint8_t *into, uint64_t size,
+                                   std::string &error) const
+{
+    if (offset > entry.packedSize || size > entry.packedSize - offset) {
+        error = "outside the entry";
+        return false;
+    }
+    return readRange(entry.dataOffset + offset, into, size, error);
+}
+
+bool ArchiveReader::readRange(uint64_t position, uint8_t *into, uint64_t size, std::string &error) const
+{
     uint64_t done = 0;
-    while (done < entry.packedSize) {
-        const ssize_t n = ::pread(m_fd, into + done, entry.packedSize - done, off_t(entry.dataOffset + done));
+    while (done < size) {
+        const ssize_t n = ::pread(m_fd, into + done, size - done, off_t(position + done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -198,6 +207,10 @@ bool ArchiveReader::readPacked(const EngineEntry &entry, uint8_t *into, std::str
 ArchiveReader::StreamResult ArchiveReader::openStream(const EngineEntry &entry, const char *password,
                                                       EntryStream &stream, std::string &error)
 {
+    if (!entry.isEncrypted() && decodesItself(entry)) {
+        stream = EntryStream(m_fd, entry.dataOffset, entry.packedSize);
+        return StreamResult::Ok;
+    }
     // Asked first: libzip 1.7.3 leaks memory when it fails on these.
     if (entry.isEncrypted() && !zip_encryption_method_supported(entry.encryption, 0)) {
         error = "unsupported encryption method " + std::to_string(entry.encryption);
@@ -207,15 +220,24 @@ ArchiveReader::StreamResult ArchiveReader::openStream(const EngineEntry &entry, 
         error = "unsupported compression method " + std::to_string(entry.method);
         return StreamResult::Unsupported;
     }
+    zip *archive = libzipArchive(error);
+    if (!archive)
+        return StreamResult::Failed;
+    zip_stat_t stat;
+    if (zip_stat_index(archive, entry.index, 0, &stat) != 0 || stat.comp_size != entry.packedSize
+        || stat.size != entry.size) {
+        error = "inconsistent central directory (sizes)";
+        return StreamResult::Failed;
+    }
     const zip_flags_t flags = decodesItself(entry) ? ZIP_FL_COMPRESSED : 0;
     zip_file_t *file = entry.isEncrypted()
-        ? zip_fopen_index_encrypted(m_archive, entry.index, flags, password ? password : "")
-        : zip_fopen_index(m_archive, entry.index, flags);
+        ? zip_fopen_index_encrypted(archive, entry.index, flags, password ? password : "")
+        : zip_fopen_index(archive, entry.index, flags);
     if (file) {
         stream = EntryStream(file);
         return StreamResult::Ok;
     }
-    zip_error_t *zipError = zip_get_error(m_archive);
+    zip_error_t *zipError = zip_get_error(archive);
     error = zip_error_strerror(zipError);
     switch (zip_error_code_zip(zipError)) {
     case ZIP_ER_WRONGPASSWD:

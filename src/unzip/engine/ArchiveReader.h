@@ -14,8 +14,9 @@ struct zip_file;
 
 namespace UnzipEngine {
 
-// One entry's data as libzip delivers it: decrypted, and still compressed when
-// the engine inflates it itself (stored and deflated entries).
+// One entry's data: read straight from the file for the entries the engine
+// decodes itself, otherwise as libzip delivers it (decrypted, and still
+// compressed when the engine inflates it).
 class EntryStream
 {
 public:
@@ -26,7 +27,7 @@ public:
     EntryStream &operator=(EntryStream &&other) noexcept;
     ~EntryStream();
 
-    bool isOpen() const { return m_file != nullptr; }
+    bool isOpen() const { return m_file != nullptr || m_fd >= 0; }
     // Bytes read, 0 at the end, -1 on failure (see error()).
     int64_t read(uint8_t *buffer, uint64_t size);
     std::string error() const;
@@ -37,10 +38,18 @@ public:
 private:
     friend class ArchiveReader;
     explicit EntryStream(zip_file *file) : m_file(file) {}
+    EntryStream(int fd, uint64_t offset, uint64_t size) : m_fd(fd), m_offset(offset), m_left(size) {}
     zip_file *m_file = nullptr;
+    // Packed bytes read from the file itself.
+    int m_fd = -1;
+    uint64_t m_offset = 0;
+    uint64_t m_left = 0;
+    int m_error = 0;
 };
 
-// The archive, opened through libzip after the engine's own layout checks.
+// The archive: its entries as the engine's own reading of the directory finds
+// them; libzip is opened only when an entry needs it (encrypted entries and
+// compression methods other than deflate).
 class ArchiveReader
 {
 public:
@@ -54,7 +63,7 @@ public:
 
     OpenResult open(const std::string &path, std::string &error);
 
-    const std::vector<EngineEntry> &entries() const { return m_entries; }
+    const std::vector<EngineEntry> &entries() const { return m_layout.entries; }
     uint16_t commentLength() const { return m_layout.commentLength; }
 
     // True for the methods the engine inflates itself.
@@ -64,6 +73,11 @@ public:
     // encrypted) straight from the file, where the layout check found them.
     // Safe to call from several threads at once.
     bool readPacked(const EngineEntry &entry, uint8_t *into, std::string &error) const;
+    // Bytes of the file from a file position on.
+    bool readRange(uint64_t position, uint8_t *into, uint64_t size, std::string &error) const;
+    // The packed bytes from offset on, size of them.
+    bool readPackedPart(const EngineEntry &entry, uint64_t offset, uint8_t *into, uint64_t size,
+                        std::string &error) const;
 
     // Opens an entry's data: compressed for the methods the engine decodes
     // itself, decompressed by libzip for the others.
@@ -71,15 +85,15 @@ public:
                             std::string &error);
 
 private:
-    bool readEntries(std::string &error);
+    // libzip's view of the same archive, opened on first use.
+    zip *libzipArchive(std::string &error);
 
     zip *m_archive = nullptr;
+    bool m_archiveFailed = false;
+    std::string m_archiveError;
     int m_fd = -1;
     std::string m_path;
-    dev_t m_device = 0;
-    ino_t m_inode = 0;
     ZipLayout m_layout;
-    std::vector<EngineEntry> m_entries;
 };
 
 } // namespace UnzipEngine

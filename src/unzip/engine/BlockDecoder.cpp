@@ -16,7 +16,8 @@ BlockDecoder::~BlockDecoder()
     libdeflate_free_decompressor(m_decompressor);
 }
 
-DecodeResult BlockDecoder::inflate(const ByteBuffer &packed, uint64_t declaredSize, BufferPool &pool, ByteBuffer &data)
+DecodeResult BlockDecoder::inflate(const uint8_t *packed, size_t packedSize, uint64_t declaredSize, BufferPool &pool,
+                                   ByteBuffer &data)
 {
     if (!m_decompressor)
         return DecodeResult::NoMemory;
@@ -29,7 +30,7 @@ DecodeResult BlockDecoder::inflate(const ByteBuffer &packed, uint64_t declaredSi
     size_t consumed = 0;
     // The output buffer is exactly the declared size, so a longer stream cannot
     // write past it: it fails with "insufficient space".
-    switch (libdeflate_deflate_decompress_ex(m_decompressor, packed.data(), packed.size, data.data(), declaredSize,
+    switch (libdeflate_deflate_decompress_ex(m_decompressor, packed, packedSize, data.data(), declaredSize,
                                              &consumed, &produced)) {
     case LIBDEFLATE_SUCCESS:
         return produced == declaredSize ? DecodeResult::Ok : DecodeResult::TooShort;

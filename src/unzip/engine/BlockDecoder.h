@@ -20,7 +20,8 @@ public:
     BlockDecoder &operator=(const BlockDecoder &) = delete;
     ~BlockDecoder();
 
-    DecodeResult inflate(const ByteBuffer &packed, uint64_t declaredSize, BufferPool &pool, ByteBuffer &data);
+    DecodeResult inflate(const uint8_t *packed, size_t packedSize, uint64_t declaredSize, BufferPool &pool,
+                         ByteBuffer &data);
     static bool crcMatches(const ByteBuffer &data, uint32_t crc);
 
 private:

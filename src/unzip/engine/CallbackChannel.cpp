@@ -60,6 +60,36 @@ uint32_t ratioOf(uint64_t packedSize, uint64_t size)
     return uint32_t(std::min<long double>(ratio + 0.5L, 32767.0L));
 }
 
+// Start of the UTF-8 character at or before position.
+size_t characterStart(const std::string &text, size_t position)
+{
+    while (position > 0 && position < text.size() && (static_cast<unsigned char>(text[position]) & 0xc0) == 0x80)
+        --position;
+    return position;
+}
+
+// End of the UTF-8 character at or after position.
+size_t characterEnd(const std::string &text, size_t position)
+{
+    while (position < text.size() && (static_cast<unsigned char>(text[position]) & 0xc0) == 0x80)
+        ++position;
+    return position;
+}
+
+// The text in at most limit bytes: its middle replaced by "...", both ends kept.
+std::string shortenedInMiddle(const std::string &text, size_t limit)
+{
+    static const std::string marker = "...";
+    if (text.size() <= limit)
+        return text;
+    if (limit <= marker.size())
+        return text.substr(0, characterStart(text, limit));
+    const size_t kept = limit - marker.size();
+    const size_t head = characterStart(text, kept / 2);
+    const size_t tail = characterEnd(text, text.size() - (kept - kept / 2));
+    return text.substr(0, head) + marker + text.substr(tail);
+}
+
 } // namespace
 
 CallbackChannel::CallbackChannel(UnzipCallbacks *callbacks)
@@ -77,6 +107,25 @@ void CallbackChannel::print(const std::string &message) const
             --length;
     }
     m_callbacks->Print(message.data(), uint32_t(length));
+}
+
+void CallbackChannel::print(const std::string &lead, const std::string &name, const std::string &tail) const
+{
+    // A name keeps at least this much, so that it can still be recognised.
+    constexpr size_t ShortestName = 64;
+    const size_t frame = lead.size() + tail.size();
+    if (frame + name.size() <= MaxMessageLength) {
+        print(lead + name + tail);
+        return;
+    }
+    if (frame + ShortestName <= MaxMessageLength) {
+        print(lead + shortenedInMiddle(name, MaxMessageLength - frame) + tail);
+        return;
+    }
+    // The reason itself is long (it names a long path): both give way.
+    const std::string shortName = shortenedInMiddle(name, ShortestName);
+    const size_t room = MaxMessageLength - std::min(MaxMessageLength, lead.size() + shortName.size());
+    print(lead + shortName + shortenedInMiddle(tail, room));
 }
 
 bool CallbackChannel::askStop(const std::string &path) const

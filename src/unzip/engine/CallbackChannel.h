@@ -18,6 +18,9 @@ public:
     // Longer messages are cut (at a character boundary) to what a caller's
     // message buffer takes: 1023 bytes.
     void print(const std::string &message) const;
+    // lead + name + tail, where a name too long for the buffer is shortened in
+    // its middle so that the tail (the reason) arrives whole.
+    void print(const std::string &lead, const std::string &name, const std::string &tail) const;
     bool askStop(const std::string &path) const;
     int32_t askReplace(const std::string &path) const;
     // False when the caller gave no password.

@@ -35,6 +35,8 @@ public:
     InflateJob *finished(size_t position);
     // Forgets the entry at position, giving back what it held.
     void release(size_t position);
+    // Where blocks taken out of finished jobs go back.
+    BufferPool &buffers() { return m_buffers; }
 
 private:
     ArchiveReader &m_reader;

@@ -1,5 +1,6 @@
 #include "ExtractionRun.h"
 
+#include "AesAuthentication.h"
 #include "DecodeAhead.h"
 #include "LineEndings.h"
 #include "OutputFile.h"
@@ -7,6 +8,7 @@
 #include "OutputPath.h"
 #include "OverwriteRule.h"
 #include "StreamDecoder.h"
+#include "WritePool.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -82,10 +84,10 @@ int32_t ExtractionRun::run()
     std::string error;
     switch (m_reader.open(m_archivePath, error)) {
     case ArchiveReader::OpenResult::Missing:
-        m_channel.print("error: cannot open archive " + m_archivePath + ": " + error);
+        m_channel.print("error: cannot open archive ", m_archivePath, ": " + error);
         return UNZIP_NO_ARCHIVE;
     case ArchiveReader::OpenResult::Damaged:
-        m_channel.print("error: " + m_archivePath + ": " + error);
+        m_channel.print("error: ", m_archivePath, ": " + error);
         return UNZIP_BAD_ARCHIVE;
     case ArchiveReader::OpenResult::Ok:
         break;
@@ -106,7 +108,7 @@ int32_t ExtractionRun::run()
 
     if (!m_stop) {
         for (const std::string &name : m_selection->unmatched()) {
-            m_channel.print("caution: name not matched: " + name);
+            m_channel.print("caution: name not matched: ", name, "");
             raise(UNZIP_NO_MATCH);
         }
     }
@@ -129,7 +131,8 @@ bool ExtractionRun::convertsLineEnds(const EngineEntry &entry) const
 bool ExtractionRun::decodesInMemory(const EngineEntry &entry) const
 {
     const bool testing = m_options->TestZip != 0;
-    if (entry.isFolder || (entry.isSymbolicLink && !testing) || entry.isEncrypted())
+    if (entry.isFolder || (entry.isSymbolicLink && !testing) || entry.isEncrypted()
+        || (entry.faults & RefusingFaults) != 0)
         return false;
     return ArchiveReader::decodesItself(entry) && entry.size <= m_limits.inMemoryEntrySize
         && entry.packedSize <= m_limits.inMemoryEntrySize;
@@ -138,11 +141,13 @@ bool ExtractionRun::decodesInMemory(const EngineEntry &entry) const
 void ExtractionRun::extractOrTest()
 {
     const bool testing = m_options->TestZip != 0;
-    if (!testing)
-        m_output = std::make_unique<OutputFolder>(m_options->ExtractFolder ? m_options->ExtractFolder : "");
+    if (!testing) {
+        m_output = std::make_unique<OutputFolder>(m_options->ExtractFolder ? m_options->ExtractFolder : "",
+                                                  [this] { collectWrites(true); });
+    }
     m_overwrite = std::make_unique<OverwriteRule>(*m_options, m_channel);
     if (m_options->MessageLevel > 0)
-        m_channel.print("Archive:  " + m_archivePath);
+        m_channel.print("Archive:  ", m_archivePath, "");
 
     for (const EngineEntry &entry : m_reader.entries()) {
         if (m_selection->takes(entry.name))
@@ -156,7 +161,10 @@ void ExtractionRun::extractOrTest()
         m_ahead->fillFrom(position);
         handle(position);
         m_ahead->release(position);
+        collectWrites(false);
     }
+    collectWrites(true);
+    m_writes.reset();
     m_ahead.reset();
 }
 
@@ -177,6 +185,8 @@ void ExtractionRun::handle(size_t position)
         m_stop = true;
         return;
     }
+    if (!acceptsHeaders(entry))
+        return;
     if (testing) {
         test(position, entry);
         return;
@@ -184,14 +194,14 @@ void ExtractionRun::handle(size_t position)
     if (verdict == OutputPath::Verdict::Empty && entry.isFolder)
         return; // "./" and the like name nothing to create
     if (verdict != OutputPath::Verdict::Ok) {
-        m_channel.print("refused: " + entry.name + ": " + OutputPath::describe(verdict));
+        m_channel.print("refused: ", entry.name, std::string(": ") + OutputPath::describe(verdict));
         raise(UNZIP_WARNING);
         return;
     }
     if (entry.isFolder && path.folders.empty())
         return; // folders are dropped without UseFolderNames
     if (entry.isSymbolicLink) {
-        m_channel.print("skipped: " + entry.name + ": symbolic links are not created");
+        m_channel.print("skipped: ", entry.name, ": symbolic links are not created");
         raise(UNZIP_WARNING);
         return;
     }
@@ -200,11 +210,11 @@ void ExtractionRun::handle(size_t position)
     std::string reason;
     switch (m_output->open(path.folders, folder, reason)) {
     case OutputFolder::Outcome::Refused:
-        m_channel.print("refused: " + entry.name + ": " + reason);
+        m_channel.print("refused: ", entry.name, ": " + reason);
         raise(UNZIP_WARNING);
         return;
     case OutputFolder::Outcome::Failed:
-        m_channel.print("error: " + entry.name + ": " + reason);
+        m_channel.print("error: ", entry.name, ": " + reason);
         raise(UNZIP_ERROR);
         return;
     case OutputFolder::Outcome::Ok:
@@ -212,10 +222,39 @@ void ExtractionRun::handle(size_t position)
     }
     if (entry.isFolder) {
         if (m_options->MessageLevel > 0)
-            m_channel.print("   creating: " + m_output->pathOf(path.text()));
+            m_channel.print("   creating: ", m_output->pathOf(path.text()), "");
         return;
     }
     extractFile(position, entry, path, folder);
+}
+
+bool ExtractionRun::acceptsHeaders(const EngineEntry &entry)
+{
+    if ((entry.faults & DataBeyondEnd) != 0) {
+        m_channel.print("error: ", entry.name, ": the entry's data run past the end of the archive");
+        raise(UNZIP_ERROR);
+        return false;
+    }
+    if ((entry.faults & RefusingFaults) != 0) {
+        std::string fields;
+        const std::pair<uint8_t, const char *> named[] = {
+            {LocalNameDiffers, "name"}, {LocalSizesDiffer, "sizes"}, {LocalMethodDiffers, "method"}};
+        for (const auto &[fault, field] : named) {
+            if ((entry.faults & fault) != 0)
+                fields += (fields.empty() ? "" : ", ") + std::string(field);
+        }
+        m_channel.print("error: ", entry.name,
+                        ": the local header disagrees with the central directory (" + fields + ")");
+        raise(UNZIP_ERROR);
+        return false;
+    }
+    if ((entry.faults & LocalCrcDiffers) != 0) {
+        // What is written is checked against the central directory's CRC.
+        m_channel.print("warning: ", entry.name,
+                        ": the local header's CRC differs from the central directory's");
+        raise(UNZIP_WARNING);
+    }
+    return true;
 }
 
 void ExtractionRun::test(size_t position, const EngineEntry &entry)
@@ -228,29 +267,29 @@ void ExtractionRun::test(size_t position, const EngineEntry &entry)
             return;
         }
         if (m_options->MessageLevel > 0)
-            m_channel.print("    testing: " + entry.name + "   OK");
+            m_channel.print("    testing: ", entry.name, "   OK");
         return;
     }
     decodeStreamed(entry, nullptr, entry.name);
 }
 
-ExtractionRun::Existing ExtractionRun::decideExisting(const EngineEntry &entry, int folder, const OutputPath &path)
+ExtractionRun::Existing ExtractionRun::decideExisting(const EngineEntry &entry, int folder, const std::string &name,
+                                                     const std::string &shown)
 {
-    const std::string shown = m_output->pathOf(path.text());
     time_t existingTime = 0;
-    switch (OutputFile::inspect(folder, path.name, existingTime)) {
+    switch (OutputFile::inspect(folder, name, existingTime)) {
     case OutputFile::Target::Missing:
         return Existing::Replace; // gone meanwhile
     case OutputFile::Target::SymbolicLink:
-        m_channel.print("refused: " + entry.name + ": a symbolic link stands at " + shown);
+        m_channel.print("refused: ", entry.name, ": a symbolic link stands at " + shown);
         raise(UNZIP_WARNING);
         return Existing::Skip;
     case OutputFile::Target::Folder:
-        m_channel.print("error: " + entry.name + ": a folder stands at " + shown);
+        m_channel.print("error: ", entry.name, ": a folder stands at " + shown);
         raise(UNZIP_ERROR);
         return Existing::Skip;
     case OutputFile::Target::Unreadable:
-        m_channel.print("error: " + entry.name + ": cannot inspect " + shown + ": " + std::strerror(errno));
+        m_channel.print("error: ", entry.name, ": cannot inspect " + shown + ": " + std::strerror(errno));
         raise(UNZIP_ERROR);
         return Existing::Skip;
     case OutputFile::Target::File:
@@ -259,62 +298,145 @@ ExtractionRun::Existing ExtractionRun::decideExisting(const EngineEntry &entry, 
     if (m_overwrite->replaces(entry, existingTime, shown))
         return Existing::Replace;
     if (m_options->MessageLevel > 0)
-        m_channel.print("       kept: " + shown);
+        m_channel.print("       kept: ", shown, "");
     return Existing::Skip;
+}
+
+WritePool &ExtractionRun::writes()
+{
+    if (!m_writes)
+        m_writes = std::make_unique<WritePool>(WritePool::defaultWorkers(), m_ahead->buffers());
+    return *m_writes;
 }
 
 void ExtractionRun::extractFile(size_t position, const EngineEntry &entry, const OutputPath &path, int folder)
 {
     const std::string shown = m_output->pathOf(path.text());
     const mode_t mode = entry.unixMode != 0 ? entry.unixMode : 0666;
-    OutputFile file;
+    InflateJob *job = m_ahead->finished(position);
+    // Without a question for the caller, a new file is created by the write
+    // pool too, unless the name was met before in this run: then the earlier
+    // file must be there first, to be kept or replaced.
+    const bool streamable = !job && !entry.isEncrypted() && ArchiveReader::decodesItself(entry);
+    if ((job ? job->result == DecodeResult::Ok : streamable) && m_options->PromptToOverwrite == 0) {
+        if (!m_written.checkAndAdd(shown)) {
+            WritePool::Task task;
+            task.entry = &entry;
+            task.shown = shown;
+            task.modified = entry.modified();
+            task.convertLineEnds = convertsLineEnds(entry);
+            task.folder = folder;
+            task.name = path.name;
+            task.mode = mode;
+            if (!handOver(entry, job, task))
+                return;
+            if (m_options->MessageLevel > 0)
+                m_channel.print(entry.method == 0 ? " extracting: " : "  inflating: ", shown, "");
+            writes().submit(std::move(task));
+            return;
+        }
+        collectWrites(true);
+    }
+
+    auto file = std::make_unique<OutputFile>();
     std::string reason;
     // Most entries are new files; creating exclusively tells whether one is there.
-    OutputFile::Opened opened = file.createNew(folder, path.name, mode, reason);
+    OutputFile::Opened opened = file->createNew(folder, path.name, mode, reason);
     if (opened == OutputFile::Opened::Exists) {
-        if (decideExisting(entry, folder, path) == Existing::Skip)
+        // The file in the way may be one still being written.
+        collectWrites(true);
+        if (m_stop || decideExisting(entry, folder, path.name, shown) == Existing::Skip)
             return;
-        opened = file.createReplacement(folder, path.name, mode, reason);
+        opened = file->createReplacement(folder, path.name, mode, reason);
     }
     if (opened != OutputFile::Opened::Ok) {
-        writeFailed(shown, file.lastError(), reason);
+        writeFailed(shown, file->lastError(), reason);
         return;
     }
     if (m_options->MessageLevel > 0)
-        m_channel.print((entry.method == 0 ? " extracting: " : "  inflating: ") + shown);
+        m_channel.print(entry.method == 0 ? " extracting: " : "  inflating: ", shown, "");
 
-    bool decoded;
-    if (const InflateJob *job = m_ahead->finished(position)) {
-        decoded = job->result == DecodeResult::Ok;
-        if (decoded)
-            decoded = writeDecoded(entry, file, job->data, shown);
-        else
-            reportFailure(entry.name, job->result, job->error);
-    } else {
-        decoded = decodeStreamed(entry, &file, shown);
-    }
-    if (!decoded) {
-        file.discard();
+    if (job && job->result != DecodeResult::Ok) {
+        reportFailure(entry.name, job->result, job->error);
+        file->discard();
         return;
     }
-    if (!file.commit(entry.modified, reason))
-        writeFailed(shown, file.lastError(), reason);
+    if (job || streamable) {
+        WritePool::Task task;
+        task.entry = &entry;
+        task.shown = shown;
+        task.modified = entry.modified();
+        task.convertLineEnds = convertsLineEnds(entry);
+        task.file = std::move(file);
+        if (!handOver(entry, job, task))
+            return;
+        writes().submit(std::move(task));
+        return;
+    }
+    if (!decodeStreamed(entry, file.get(), shown)) {
+        file->discard();
+        return;
+    }
+    if (!file->commit(entry.modified(), reason))
+        writeFailed(shown, file->lastError(), reason);
 }
 
-bool ExtractionRun::writeDecoded(const EngineEntry &entry, OutputFile &file, const ByteBuffer &data,
-                                 const std::string &shown)
+bool ExtractionRun::handOver(const EngineEntry &entry, InflateJob *job, WritePool::Task &task)
 {
-    bool written;
-    if (convertsLineEnds(entry)) {
-        std::vector<uint8_t> converted;
-        LineEndings().convert(data.data(), data.size, converted);
-        written = file.write(converted.data(), converted.size());
-    } else {
-        written = file.write(data.data(), data.size);
+    if (job) {
+        task.data = std::move(job->data);
+        return true;
     }
-    if (!written)
-        writeFailed(shown, file.lastError(), std::strerror(file.lastError()));
-    return written;
+    // Needs no password: decoded piece by piece by the write pool.
+    std::string reason;
+    if (m_reader.openStream(entry, nullptr, task.stream, reason) != ArchiveReader::StreamResult::Ok) {
+        if (task.file)
+            task.file->discard();
+        m_channel.print("error: ", entry.name, ": " + reason);
+        raise(UNZIP_ERROR);
+        return false;
+    }
+    task.streamed = true;
+    return true;
+}
+
+void ExtractionRun::collectWrites(bool wait)
+{
+    if (!m_writes)
+        return;
+    for (bool again = true; again;) {
+        again = false;
+        if (wait)
+            m_writes->drain();
+        for (const WritePool::Failure &failure : m_writes->takeFailures()) {
+            if (failure.decoding != DecodeResult::Ok) {
+                reportFailure(failure.entryName.empty() ? failure.path : failure.entryName, failure.decoding,
+                              failure.reason);
+                continue;
+            }
+            // After a full disk the rest failed for the same reason, said once.
+            if (m_diskFull && isDiskFull(failure.error))
+                continue;
+            writeFailed(failure.path, failure.error, failure.reason);
+        }
+        // New files the pool found something in the way of.
+        for (WritePool::Task &task : m_writes->takeExisting()) {
+            if (m_stop || decideExisting(*task.entry, task.folder, task.name, task.shown) == Existing::Skip) {
+                m_ahead->buffers().give(std::move(task.data));
+                continue;
+            }
+            auto file = std::make_unique<OutputFile>();
+            std::string reason;
+            if (file->createReplacement(task.folder, task.name, task.mode, reason) != OutputFile::Opened::Ok) {
+                writeFailed(task.shown, file->lastError(), reason);
+                m_ahead->buffers().give(std::move(task.data));
+                continue;
+            }
+            task.file = std::move(file);
+            m_writes->submit(std::move(task));
+            again = wait;
+        }
+    }
 }
 
 bool ExtractionRun::decodeStreamed(const EngineEntry &entry, OutputFile *file, const std::string &shown)
@@ -325,8 +447,8 @@ bool ExtractionRun::decodeStreamed(const EngineEntry &entry, OutputFile *file, c
         if (entry.isEncrypted() && password.empty()) {
             if (asked >= m_limits.passwordAttempts
                 || !m_channel.askPassword(m_archivePath, entry.name, password)) {
-                m_channel.print("skipped: " + entry.name
-                                + (asked > 0 ? ": incorrect password or damaged data" : ": no password given"));
+                m_channel.print("skipped: ", entry.name,
+                                asked > 0 ? ": incorrect password or damaged data" : ": no password given");
                 raise(UNZIP_BAD_PASSWORD);
                 return false;
             }
@@ -340,18 +462,18 @@ bool ExtractionRun::decodeStreamed(const EngineEntry &entry, OutputFile *file, c
         case ArchiveReader::StreamResult::WrongPassword:
         case ArchiveReader::StreamResult::NeedPassword:
             if (!entry.isEncrypted()) {
-                m_channel.print("error: " + entry.name + ": " + reason);
+                m_channel.print("error: ", entry.name, ": " + reason);
                 raise(UNZIP_ERROR);
                 return false;
             }
             password.clear();
             continue;
         case ArchiveReader::StreamResult::Unsupported:
-            m_channel.print("skipped: " + entry.name + ": " + reason);
+            m_channel.print("skipped: ", entry.name, ": " + reason);
             raise(UNZIP_ERROR);
             return false;
         case ArchiveReader::StreamResult::Failed:
-            m_channel.print("error: " + entry.name + ": " + reason);
+            m_channel.print("error: ", entry.name, ": " + reason);
             raise(UNZIP_ERROR);
             return false;
         }
@@ -361,12 +483,17 @@ bool ExtractionRun::decodeStreamed(const EngineEntry &entry, OutputFile *file, c
             writeFailed(shown, file->lastError(), std::strerror(file->lastError()));
             return false;
         }
-        const DecodeResult result = decodeOnce(entry, stream, file, reason);
-        if (result == DecodeResult::Ok) {
+        bool onlyFinalCheckFailed = false;
+        const DecodeResult result = decodeOnce(entry, stream, file, reason, onlyFinalCheckFailed);
+        // An entry without a CRC (WinZip AE-2) whose data arrived whole: libzip's
+        // failure may be a CRC check it should not have made, not a wrong password.
+        const bool authentic = result == DecodeResult::CrcMismatch && onlyFinalCheckFailed && !entry.crcKnown
+            && entry.isEncrypted() && AesAuthentication::matches(m_reader, entry, password);
+        if (result == DecodeResult::Ok || authentic) {
             if (entry.isEncrypted())
                 m_lastPassword = password;
             if (!file && m_options->MessageLevel > 0)
-                m_channel.print("    testing: " + entry.name + "   OK");
+                m_channel.print("    testing: ", entry.name, "   OK");
             return true;
         }
         if (entry.isEncrypted() && isDataFailure(result)) {
@@ -382,14 +509,14 @@ bool ExtractionRun::decodeStreamed(const EngineEntry &entry, OutputFile *file, c
 }
 
 DecodeResult ExtractionRun::decodeOnce(const EngineEntry &entry, EntryStream &stream, OutputFile *file,
-                                       std::string &reason)
+                                       std::string &reason, bool &onlyFinalCheckFailed)
 {
     const bool convert = file && convertsLineEnds(entry);
     LineEndings lineEnds;
     std::vector<uint8_t> converted;
     StreamDecoder decoder(ArchiveReader::decodesItself(entry) && entry.method != 0, entry.size, entry.crc,
                           entry.crcKnown);
-    return decoder.run(
+    const DecodeResult result = decoder.run(
         stream,
         [&](const uint8_t *data, size_t size) {
             if (!file)
@@ -401,26 +528,29 @@ DecodeResult ExtractionRun::decodeOnce(const EngineEntry &entry, EntryStream &st
             return file->write(converted.data(), converted.size());
         },
         reason);
+    onlyFinalCheckFailed = decoder.failedOnlyFinalCheck();
+    return result;
 }
 
 void ExtractionRun::reportFailure(const std::string &name, DecodeResult result, const std::string &detail)
 {
-    std::string message = "error: " + name + ": " + describe(result);
+    std::string message = std::string(": ") + describe(result);
     if (!detail.empty())
         message += " (" + detail + ")";
-    m_channel.print(message);
+    m_channel.print("error: ", name, message);
     raise(result == DecodeResult::NoMemory ? UNZIP_NO_MEMORY : UNZIP_ERROR);
 }
 
 void ExtractionRun::writeFailed(const std::string &path, int error, const std::string &reason)
 {
     if (isDiskFull(error)) {
-        m_channel.print("error: disk full while writing " + path);
+        m_diskFull = true;
+        m_channel.print("error: disk full while writing ", path, "");
         raise(UNZIP_DISK_FULL);
         m_stop = true;
         return;
     }
-    m_channel.print("error: cannot write " + path + ": " + reason);
+    m_channel.print("error: cannot write ", path, ": " + reason);
     raise(UNZIP_ERROR);
 }
 

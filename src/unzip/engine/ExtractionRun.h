@@ -5,6 +5,8 @@
 #include "DecodeResult.h"
 #include "EngineInterface.h"
 #include "NameSelection.h"
+#include "SeenNames.h"
+#include "WritePool.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,6 +17,7 @@
 namespace UnzipEngine {
 
 class DecodeAhead;
+struct InflateJob;
 class OutputFile;
 class OutputFolder;
 class OverwriteRule;
@@ -33,8 +36,9 @@ struct EngineLimits
 
 // One call of the engine: a listing, a test or an extraction, with the
 // caller's options, names and callbacks. Entries are handled in archive order;
-// decoding may run ahead on worker threads, but every callback is made here,
-// on the calling thread, before run() returns.
+// decoding may run ahead on worker threads, and files are created and written
+// behind on others (a failure there is reported a few entries later), but
+// every callback is made here, on the calling thread, before run() returns.
 class ExtractionRun
 {
 public:
@@ -52,17 +56,27 @@ private:
     void extractOrTest();
     bool decodesInMemory(const EngineEntry &entry) const;
     void handle(size_t position);
+    // Reports where the entry's local header or data location is faulty; false
+    // when the entry is refused for it.
+    bool acceptsHeaders(const EngineEntry &entry);
     void test(size_t position, const EngineEntry &entry);
     void extractFile(size_t position, const EngineEntry &entry, const OutputPath &path, int folder);
-    Existing decideExisting(const EngineEntry &entry, int folder, const OutputPath &path);
-    // Each reports its own failures; false when the entry failed.
-    bool writeDecoded(const EngineEntry &entry, OutputFile &file, const ByteBuffer &data, const std::string &shown);
-    // Decodes through libzip piece by piece, asking for passwords where needed;
-    // into the file, or only checking without one.
+    Existing decideExisting(const EngineEntry &entry, int folder, const std::string &name, const std::string &shown);
+    WritePool &writes();
+    // Gives the task the entry's data: the decoded block of the job, or a
+    // stream of its packed data; false (reported) when that cannot be opened.
+    bool handOver(const EngineEntry &entry, InflateJob *job, WritePool::Task &task);
+    // Decodes piece by piece (through libzip where it decrypts or decompresses),
+    // asking for passwords where needed, into the file, or only checking
+    // without one. Reports its own failures; false when the entry failed.
     bool decodeStreamed(const EngineEntry &entry, OutputFile *file, const std::string &shown);
-    DecodeResult decodeOnce(const EngineEntry &entry, EntryStream &stream, OutputFile *file, std::string &reason);
+    DecodeResult decodeOnce(const EngineEntry &entry, EntryStream &stream, OutputFile *file, std::string &reason,
+                            bool &onlyFinalCheckFailed);
     void reportFailure(const std::string &name, DecodeResult result, const std::string &detail);
     void writeFailed(const std::string &path, int error, const std::string &reason);
+    // Reports what the write pool failed to write so far; with wait, first
+    // lets it finish everything handed over.
+    void collectWrites(bool wait);
     void raise(int32_t status);
     bool convertsLineEnds(const EngineEntry &entry) const;
 
@@ -81,9 +95,12 @@ private:
     std::unique_ptr<OverwriteRule> m_overwrite;
     std::vector<const EngineEntry *> m_selected; // archive order
     std::unique_ptr<DecodeAhead> m_ahead;
+    std::unique_ptr<WritePool> m_writes; // gives blocks back to m_ahead's pool, so goes first
 
     std::string m_lastPassword;
+    SeenNames m_written; // paths handed to the write pool to create
     bool m_stop = false;
+    bool m_diskFull = false;
     int32_t m_status = UNZIP_OK;
 };
 

@@ -41,7 +41,8 @@ public:
     // Lets the jobs in hand finish; queued jobs are dropped.
     ~InflatePool();
 
-    // Queues the jobs and wakes the workers once for all of them.
+    // Queues the jobs and wakes the workers once for all of them. Jobs are
+    // taken in groups of neighbours, whose packed bytes are read at once.
     void submit(const std::vector<std::shared_ptr<InflateJob>> &jobs);
     // Waits until the job is done (doing it here when no worker has taken it
     // yet); its outcome may then be read. Only the calling thread waits.
@@ -51,22 +52,29 @@ public:
     static unsigned defaultWorkers();
 
 private:
-    void work();
+    using Group = std::vector<std::shared_ptr<InflateJob>>;
     // What a thread keeps from job to job.
     struct Tools
     {
         BlockDecoder decoder;
+        std::vector<uint8_t> span; // the packed bytes of a group
     };
 
-    void runGuarded(InflateJob &job, Tools &tools);
-    void run(InflateJob &job, Tools &tools);
+    void work();
+    // Runs the group's jobs and marks them done.
+    void runGroup(const Group &group, Tools &tools);
+    void runGuarded(InflateJob &job, const uint8_t *packed, Tools &tools);
+    void run(InflateJob &job, const uint8_t *packed, Tools &tools);
+    // Reads the packed bytes of the whole group into tools.span when they lie
+    // close together; false when each job is to read its own.
+    bool readSpan(const Group &group, Tools &tools);
 
     const ArchiveReader &m_reader;
     BufferPool &m_buffers;
     std::mutex m_lock;
     std::condition_variable m_queued;
     std::condition_variable m_finished;
-    std::deque<std::shared_ptr<InflateJob>> m_queue;
+    std::deque<Group> m_queue;
     bool m_stopping = false;
     std::vector<std::thread> m_threads;
     Tools m_callerTools; // for the jobs the calling thread does itself

@@ -1,5 +1,6 @@
 #include "OutputFolder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -27,8 +28,9 @@ bool makeFolders(const std::string &path)
 
 } // namespace
 
-OutputFolder::OutputFolder(std::string root)
+OutputFolder::OutputFolder(std::string root, std::function<void()> beforeChanging)
     : m_root(std::move(root))
+    , m_beforeChanging(std::move(beforeChanging))
 {
     while (m_root.size() > 1 && m_root.back() == '/')
         m_root.pop_back();
@@ -84,6 +86,16 @@ OutputFolder::Outcome OutputFolder::open(const std::vector<std::string> &folders
         return root;
     }
     // The key of each folder on the way: its relative path with a trailing "/".
+    // Most entries go where the one before went: the whole key first.
+    std::string whole;
+    for (const std::string &folder : folders) {
+        whole += folder;
+        whole += '/';
+    }
+    if (const auto found = m_open.find(whole); found != m_open.end()) {
+        fd = found->second;
+        return Outcome::Ok;
+    }
     std::vector<std::string> keys;
     keys.reserve(folders.size());
     std::string key;
@@ -101,19 +113,33 @@ OutputFolder::Outcome OutputFolder::open(const std::vector<std::string> &folders
         return Outcome::Ok;
     }
     if (m_open.size() + (folders.size() - walked) > MaxOpenFolders) {
+        if (m_beforeChanging)
+            m_beforeChanging();
         forgetAll();
         walked = 0;
     }
     if (walked > 0)
         current = m_open.at(keys[walked - 1]);
 
+    // Only the deepest folders of the walk are kept (the last one always, as
+    // there is room for at least one); the others are closed as soon as the
+    // next one is open, so the walk holds at most one folder beyond the kept ones.
+    const size_t firstKept = folders.size() - std::min(folders.size() - walked, MaxOpenFolders - m_open.size());
+    bool currentKept = true;
+    auto leave = [&] {
+        if (!currentKept)
+            ::close(current);
+    };
     auto shown = [&](size_t i) { return pathOf(keys[i].substr(0, keys[i].size() - 1)); };
     for (size_t i = walked; i < folders.size(); ++i) {
         const char *name = folders[i].c_str();
         int child = ::openat(current, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (child < 0 && errno == ENOENT) {
+            if (m_beforeChanging)
+                m_beforeChanging();
             if (::mkdirat(current, name, 0777) != 0 && errno != EEXIST) {
                 reason = "cannot create " + shown(i) + ": " + std::strerror(errno);
+                leave();
                 return Outcome::Failed;
             }
             child = ::openat(current, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -121,15 +147,20 @@ OutputFolder::Outcome OutputFolder::open(const std::vector<std::string> &folders
         if (child < 0) {
             const int error = errno;
             struct stat info {};
-            if (::fstatat(current, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode)) {
+            const bool link = ::fstatat(current, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode);
+            leave();
+            if (link) {
                 reason = "path goes through a symbolic link: " + shown(i);
                 return Outcome::Refused;
             }
             reason = "cannot open folder " + shown(i) + ": " + std::strerror(error);
             return Outcome::Failed;
         }
-        m_open.emplace(keys[i], child);
+        leave();
         current = child;
+        currentKept = i >= firstKept;
+        if (currentKept)
+            m_open.emplace(keys[i], child);
     }
     fd = current;
     return Outcome::Ok;

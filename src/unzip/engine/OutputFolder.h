@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,7 +16,10 @@ class OutputFolder
 public:
     enum class Outcome { Ok, Refused, Failed };
 
-    explicit OutputFolder(std::string root);
+    // beforeChanging is called before folders handed out earlier are closed
+    // and before a folder is created: files still being created and written
+    // may need the folders, or stand where a folder is to go.
+    explicit OutputFolder(std::string root, std::function<void()> beforeChanging = {});
     OutputFolder(const OutputFolder &) = delete;
     OutputFolder &operator=(const OutputFolder &) = delete;
     ~OutputFolder();
@@ -32,6 +36,7 @@ private:
     void forgetAll();
 
     std::string m_root;
+    std::function<void()> m_beforeChanging;
     int m_rootFd = -1;
     std::unordered_map<std::string, int> m_open;
 };

@@ -10,6 +10,14 @@ namespace {
 // work for deep nonsense names small.
 constexpr size_t MaxNameLength = 4096;
 
+// "C:" or "C:name": a Windows drive, whose meaning depends on where the
+// archive is unpacked; such names are refused everywhere.
+bool startsWithDrive(const std::string &component)
+{
+    const unsigned char letter = static_cast<unsigned char>(component.size() >= 2 ? component[0] : 0);
+    return ((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z')) && component[1] == ':';
+}
+
 } // namespace
 
 OutputPath::Verdict OutputPath::fromEntryName(const std::string &entryName, bool isFolder, bool keepFolders,
@@ -31,6 +39,8 @@ OutputPath::Verdict OutputPath::fromEntryName(const std::string &entryName, bool
         if (component == "..")
             return Verdict::LeavesFolder;
         if (!component.empty() && component != ".") {
+            if (components.empty() && startsWithDrive(component))
+                return Verdict::DriveLetter;
             if (spaceToUnderscore)
                 std::replace(component.begin(), component.end(), ' ', '_');
             components.push_back(std::move(component));
@@ -70,6 +80,8 @@ const char *OutputPath::describe(Verdict verdict)
         return "empty name";
     case Verdict::Absolute:
         return "absolute path";
+    case Verdict::DriveLetter:
+        return "name begins with a drive letter";
     case Verdict::LeavesFolder:
         return "path leaves the extraction folder";
     case Verdict::TooLong:

@@ -10,7 +10,7 @@ namespace UnzipEngine {
 // touches the disk.
 struct OutputPath
 {
-    enum class Verdict { Ok, Empty, Absolute, LeavesFolder, TooLong };
+    enum class Verdict { Ok, Empty, Absolute, DriveLetter, LeavesFolder, TooLong };
 
     std::vector<std::string> folders;
     std::string name; // empty for a folder entry

@@ -13,7 +13,7 @@ OverwriteRule::OverwriteRule(const UnzipOptions &options, const CallbackChannel 
 bool OverwriteRule::replaces(const EngineEntry &entry, time_t existingTime, const std::string &path)
 {
     if (m_options.ExtractOnlyNewer != 0)
-        return entry.modified > existingTime + 1; // archive times have two-second steps
+        return entry.modified() > existingTime + 1; // archive times have two-second steps
     if (m_replaceAll || m_replaceNone)
         return m_replaceAll;
     if (m_options.OverwriteExisting != 0)

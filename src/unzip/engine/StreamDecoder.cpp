@@ -69,7 +69,11 @@ DecodeResult StreamDecoder::run(EntryStream &stream, const Sink &sink, std::stri
         const int64_t n = stream.read(input.data(), input.size());
         if (n < 0) {
             readError = stream.error();
-            return stream.failedCheck() ? DecodeResult::CrcMismatch : DecodeResult::ReadError;
+            if (!stream.failedCheck())
+                return DecodeResult::ReadError;
+            m_failedOnlyFinalCheck = streamEnded && produced == m_declaredSize
+                && (!m_checkCrc || crc == m_crc);
+            return DecodeResult::CrcMismatch;
         }
         if (n == 0)
             break;

@@ -25,11 +25,17 @@ public:
 
     DecodeResult run(EntryStream &stream, const Sink &sink, std::string &readError);
 
+    // True when run() failed on libzip's own check (CRC or authentication
+    // code) after the whole declared data had arrived intact by every other
+    // measure.
+    bool failedOnlyFinalCheck() const { return m_failedOnlyFinalCheck; }
+
 private:
     bool m_inflate;
     uint64_t m_declaredSize;
     uint32_t m_crc;
     bool m_checkCrc;
+    bool m_failedOnlyFinalCheck = false;
 };
 
 } // namespace UnzipEngine

@@ -1,9 +1,13 @@
 #include "ZipLayout.h"
 
+#include "EntryName.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
+#include <libdeflate.h>
 #include <unistd.h>
 
 namespace UnzipEngine {
@@ -21,6 +25,16 @@ constexpr uint64_t Zip64EndSize = 56;
 constexpr uint64_t CentralHeaderSize = 46;
 constexpr uint64_t LocalHeaderSize = 30;
 constexpr uint64_t MaxCommentLength = 0xffff;
+constexpr uint8_t UnixSystem = 3;
+
+// Archivers on MS-DOS, OS/2 and Windows write "\" between folders (against
+// the format's rule), so there it is read as "/"; elsewhere it is an ordinary
+// character of a name. One rule for listing, name matching and writing.
+bool separatesWithBackslash(uint8_t system)
+{
+    constexpr uint8_t Dos = 0, Os2 = 6, WindowsNtfs = 10, Vfat = 14;
+    return system == Dos || system == Os2 || system == WindowsNtfs || system == Vfat;
+}
 
 uint16_t read16(const uint8_t *p) { return uint16_t(p[0] | (p[1] << 8)); }
 uint32_t read32(const uint8_t *p) { return uint32_t(read16(p)) | (uint32_t(read16(p + 2)) << 16); }
@@ -57,7 +71,7 @@ struct EndRecord
 };
 
 // The zip64 extra field replaces the 32-bit fields that hold all ones, in this order.
-bool applyZip64Extra(const uint8_t *data, uint16_t length, ZipLayoutEntry &entry,
+bool applyZip64Extra(const uint8_t *data, uint16_t length, EngineEntry &entry,
                      bool sizeMissing, bool packedMissing, bool offsetMissing)
 {
     uint16_t at = 0;
@@ -72,7 +86,17 @@ bool applyZip64Extra(const uint8_t *data, uint16_t length, ZipLayoutEntry &entry
         && (!offsetMissing || take(entry.localHeader));
 }
 
-bool parseExtraFields(const uint8_t *extra, uint16_t length, ZipLayoutEntry &entry,
+// What the extra fields of a directory record add.
+struct ExtraFields
+{
+    uint16_t aesVersion = 0; // 1 or 2 for WinZip AES entries
+    uint8_t aesStrength = 0; // 1, 2, 3: 128, 192, 256 bits
+    uint16_t aesMethod = 0;  // the compression method behind the encryption
+    const uint8_t *unicodePath = nullptr; // Info-ZIP Unicode Path field's data
+    uint16_t unicodePathLength = 0;
+};
+
+bool parseExtraFields(const uint8_t *extra, uint16_t length, EngineEntry &entry, ExtraFields &fields,
                       bool sizeMissing, bool packedMissing, bool offsetMissing, std::string &error)
 {
     bool zip64Seen = false;
@@ -90,13 +114,97 @@ bool parseExtraFields(const uint8_t *extra, uint16_t length, ZipLayoutEntry &ent
                 return false;
             }
         } else if (id == 0x9901 && fieldLength >= 7) {
-            entry.aesVersion = read16(data);
+            fields.aesVersion = read16(data);
+            fields.aesStrength = data[4];
+            fields.aesMethod = read16(data + 5);
+        } else if (id == 0x7075 && fieldLength >= 5 && !fields.unicodePath) {
+            fields.unicodePath = data;
+            fields.unicodePathLength = fieldLength;
         }
         at += 4 + fieldLength;
     }
     // Values of all ones without a zip64 field are taken literally.
     return true;
 }
+
+// libzip's names for the encryption of an entry.
+uint16_t encryptionOf(uint16_t flags, uint16_t storedMethod, const ExtraFields &fields)
+{
+    constexpr uint16_t Encrypted = 0x0001;
+    constexpr uint16_t StrongEncryption = 0x0040;
+    constexpr uint16_t AesMethod = 99;
+    if ((flags & Encrypted) == 0)
+        return 0;
+    if (storedMethod == AesMethod) {
+        switch (fields.aesVersion != 0 ? fields.aesStrength : 0) {
+        case 1:
+            return 0x0101;
+        case 2:
+            return 0x0102;
+        case 3:
+            return 0x0103;
+        default:
+            return 0xffff;
+        }
+    }
+    return (flags & StrongEncryption) != 0 ? 0xffff : 0x0001;
+}
+
+// The name in UTF-8: the Unicode Path field's when it belongs to the stored
+// name (its CRC matches), otherwise the stored one.
+std::string nameOf(const uint8_t *stored, uint16_t length, uint16_t flags, const ExtraFields &fields)
+{
+    constexpr uint16_t Utf8Name = 0x0800;
+    const std::string_view storedName(reinterpret_cast<const char *>(stored), length);
+    if (fields.unicodePath && fields.unicodePath[0] == 1
+        && read32(fields.unicodePath + 1) == libdeflate_crc32(0, stored, length)) {
+        const std::string_view unicode(reinterpret_cast<const char *>(fields.unicodePath + 5),
+                                       fields.unicodePathLength - 5u);
+        if (EntryName::isValidUtf8(unicode))
+            return std::string(unicode);
+    }
+    return EntryName::decoded(storedName, (flags & Utf8Name) != 0);
+}
+
+// The directory, read piece by piece so that a large one is not held whole.
+class DirectoryStream
+{
+public:
+    DirectoryStream(int fd, uint64_t start, uint64_t size) : m_fd(fd), m_next(start), m_left(size) {}
+
+    // Makes size bytes available at data(); false when the directory ends first.
+    bool need(size_t size)
+    {
+        if (m_end - m_begin >= size)
+            return true;
+        if (size - (m_end - m_begin) > m_left)
+            return false;
+        std::copy(m_buffer.begin() + long(m_begin), m_buffer.begin() + long(m_end), m_buffer.begin());
+        m_end -= m_begin;
+        m_begin = 0;
+        const size_t wanted = std::max(size, ChunkSize);
+        if (m_buffer.size() < wanted)
+            m_buffer.resize(wanted);
+        const uint64_t n = std::min<uint64_t>(m_buffer.size() - m_end, m_left);
+        if (!readAt(m_fd, m_buffer.data() + m_end, n, m_next))
+            return false;
+        m_next += n;
+        m_left -= n;
+        m_end += size_t(n);
+        return true;
+    }
+    const uint8_t *data() const { return m_buffer.data() + m_begin; }
+    void skip(size_t size) { m_begin += size; }
+
+private:
+    static constexpr size_t ChunkSize = 256 * 1024;
+    int m_fd;
+    uint64_t m_next;
+    uint64_t m_left;
+    std::vector<uint8_t> m_buffer;
+    size_t m_begin = 0;
+    size_t m_end = 0;
+};
 
 bool findEnd(int fd, uint64_t fileSize, EndRecord &end, std::string &error)
 {
@@ -173,6 +281,53 @@ bool readZip64End(int fd, EndRecord &end, uint64_t &zip64Position, uint64_t &pre
     return true;
 }
 
+// The sizes of a local header's zip64 extra field, which holds both.
+bool localZip64Sizes(int fd, uint64_t extraStart, uint16_t extraLength, uint64_t &size, uint64_t &packedSize)
+{
+    std::vector<uint8_t> extra(extraLength);
+    if (!readAt(fd, extra.data(), extraLength, extraStart))
+        return false;
+    for (uint32_t at = 0; at + 4 <= extraLength;) {
+        const uint16_t id = read16(extra.data() + at);
+        const uint16_t length = read16(extra.data() + at + 2);
+        if (at + 4 + length > extraLength)
+            return false;
+        if (id == 0x0001 && length >= 16) {
+            size = read64(extra.data() + at + 4);
+            packedSize = read64(extra.data() + at + 12);
+            return true;
+        }
+        at += 4 + length;
+    }
+    return false;
+}
+
+// Marks where the local header disagrees with the directory record. Archivers
+// that stream their output leave the CRC and sizes of the local header empty
+// (flag bit 3) and write them after the data; those are not compared.
+void compareLocalHeader(int fd, const uint8_t *header, uint64_t headerSize, uint64_t begin, EngineEntry &entry)
+{
+    const uint16_t nameLength = read16(header + 26);
+    const uint16_t extraLength = read16(header + 28);
+    if (read16(header + 8) != entry.storedMethod)
+        entry.faults |= LocalMethodDiffers;
+    if (nameLength != entry.nameLength || LocalHeaderSize + nameLength > headerSize
+        || libdeflate_crc32(0, header + LocalHeaderSize, nameLength) != entry.nameCrc)
+        entry.faults |= LocalNameDiffers;
+    if ((read16(header + 6) & 0x08) != 0)
+        return;
+    if (read32(header + 14) != entry.crc)
+        entry.faults |= LocalCrcDiffers;
+    uint64_t packedSize = read32(header + 18);
+    uint64_t size = read32(header + 22);
+    if (packedSize == 0xffffffffu || size == 0xffffffffu) {
+        if (!localZip64Sizes(fd, begin + LocalHeaderSize + nameLength, extraLength, size, packedSize))
+            return; // nothing to compare with
+    }
+    if (packedSize != entry.packedSize || size != entry.size)
+        entry.faults |= LocalSizesDiffer;
+}
+
 } // namespace
 
 ZipLayout::ReadResult ZipLayout::read(int fd, uint64_t fileSize, ZipLayout &layout, std::string &error)
@@ -222,39 +377,59 @@ ZipLayout::ReadResult ZipLayout::read(int fd, uint64_t fileSize, ZipLayout &layo
         return damaged;
     }
 
-    std::vector<uint8_t> directory(end.directorySize);
-    if (end.directorySize != 0 && !readAt(fd, directory.data(), end.directorySize, layout.directoryStart)) {
-        error = "truncated archive (central directory)";
-        return damaged;
-    }
+    DirectoryStream directory(fd, layout.directoryStart, end.directorySize);
     layout.entries.reserve(end.entryCount);
-    uint64_t at = 0;
     for (uint64_t i = 0; i < end.entryCount; ++i) {
-        if (at + CentralHeaderSize > directory.size() || read32(directory.data() + at) != CentralHeaderSignature) {
+        if (!directory.need(CentralHeaderSize) || read32(directory.data()) != CentralHeaderSignature) {
             error = "damaged central directory (entry " + std::to_string(i + 1) + ")";
             return damaged;
         }
-        const uint8_t *p = directory.data() + at;
-        const uint16_t nameLength = read16(p + 28);
-        const uint16_t extraLength = read16(p + 30);
-        const uint16_t commentLength = read16(p + 32);
-        if (at + CentralHeaderSize + nameLength + extraLength + commentLength > directory.size()) {
+        const uint16_t nameLength = read16(directory.data() + 28);
+        const uint16_t extraLength = read16(directory.data() + 30);
+        const uint16_t commentLength = read16(directory.data() + 32);
+        const size_t recordSize = CentralHeaderSize + nameLength + extraLength + commentLength;
+        if (!directory.need(recordSize)) {
             error = "damaged central directory (entry " + std::to_string(i + 1) + ")";
             return damaged;
         }
-        ZipLayoutEntry entry;
+        const uint8_t *p = directory.data();
+        EngineEntry entry;
+        entry.index = i;
+        entry.flags = read16(p + 8);
+        entry.storedMethod = read16(p + 10);
         entry.dosTime = read16(p + 12);
         entry.dosDate = read16(p + 14);
+        entry.crc = read32(p + 16);
         entry.packedSize = read32(p + 20);
         entry.size = read32(p + 24);
-        entry.internalAttributes = read16(p + 36);
+        entry.nameLength = nameLength;
+        entry.nameCrc = libdeflate_crc32(0, p + CentralHeaderSize, nameLength);
+        entry.isText = (read16(p + 36) & 1) != 0;
         entry.localHeader = read32(p + 42);
-        if (!parseExtraFields(p + CentralHeaderSize + nameLength, extraLength, entry,
+        ExtraFields fields;
+        if (!parseExtraFields(p + CentralHeaderSize + nameLength, extraLength, entry, fields,
                               entry.size == 0xffffffffu, entry.packedSize == 0xffffffffu,
                               entry.localHeader == 0xffffffffu, error))
             return damaged;
-        layout.entries.push_back(entry);
-        at += CentralHeaderSize + nameLength + extraLength + commentLength;
+        entry.encryption = encryptionOf(entry.flags, entry.storedMethod, fields);
+        const bool aes = entry.encryption >= 0x0101 && entry.encryption <= 0x0103;
+        entry.method = aes ? fields.aesMethod : entry.storedMethod;
+        // AE-2 entries carry no CRC; the authentication code checks them.
+        entry.crcKnown = !(fields.aesVersion == 2 && entry.crc == 0);
+        entry.name = nameOf(p + CentralHeaderSize, nameLength, entry.flags, fields);
+
+        const uint8_t system = p[5];
+        const uint32_t attributes = read32(p + 38);
+        if (system == UnixSystem) {
+            const uint32_t mode = attributes >> 16;
+            entry.isSymbolicLink = (mode & 0170000) == 0120000;
+            entry.unixMode = mode & 0777;
+        } else if (separatesWithBackslash(system)) {
+            std::replace(entry.name.begin(), entry.name.end(), '\\', '/');
+        }
+        entry.isFolder = !entry.name.empty() && entry.name.back() == '/';
+        layout.entries.push_back(std::move(entry));
+        directory.skip(recordSize);
     }
     return ReadResult::Ok;
 }
@@ -268,19 +443,41 @@ bool ZipLayout::locateEntries(int fd, std::string &error)
     };
     std::vector<Span> spans;
     spans.reserve(entries.size());
-    for (ZipLayoutEntry &entry : entries) {
+    // Headers are read through a window of the file: in archives of small
+    // files one read finds many.
+    constexpr uint64_t WindowSize = 16 * 1024;
+    std::vector<uint8_t> window;
+    uint64_t windowStart = 0;
+    for (EngineEntry &entry : entries) {
         const uint64_t begin = entry.localHeader + prefix;
-        uint8_t header[LocalHeaderSize];
-        if (begin < entry.localHeader || begin + LocalHeaderSize > directoryStart
-            || !readAt(fd, header, LocalHeaderSize, begin) || read32(header) != LocalHeaderSignature) {
+        entry.localHeader = begin;
+        if (begin < prefix || begin + LocalHeaderSize > directoryStart) {
             error = "damaged archive (missing local header)";
             return false;
         }
-        entry.dataStart = begin + LocalHeaderSize + read16(header + 26) + read16(header + 28);
-        const uint64_t end = entry.dataStart + entry.packedSize;
-        if (end < entry.dataStart || end > directoryStart) {
-            error = "damaged archive (entry data beyond the central directory)";
+        // The header with the name as long as the directory states it.
+        const uint64_t wanted = std::min<uint64_t>(LocalHeaderSize + entry.nameLength, directoryStart - begin);
+        if (begin < windowStart || begin + wanted > windowStart + window.size()) {
+            window.resize(std::min<uint64_t>(std::max(WindowSize, wanted), directoryStart - begin));
+            windowStart = begin;
+            if (!readAt(fd, window.data(), window.size(), begin)) {
+                error = "damaged archive (missing local header)";
+                return false;
+            }
+        }
+        const uint8_t *header = window.data() + (begin - windowStart);
+        if (read32(header) != LocalHeaderSignature) {
+            error = "damaged archive (missing local header)";
             return false;
+        }
+        const uint16_t nameLength = read16(header + 26);
+        const uint16_t extraLength = read16(header + 28);
+        entry.dataOffset = begin + LocalHeaderSize + nameLength + extraLength;
+        compareLocalHeader(fd, header, wanted, begin, entry);
+        const uint64_t end = entry.dataOffset + entry.packedSize;
+        if (end < entry.dataOffset || end > directoryStart) {
+            entry.faults |= DataBeyondEnd;
+            continue;
         }
         spans.push_back({begin, end});
     }

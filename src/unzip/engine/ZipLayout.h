@@ -4,41 +4,34 @@
 #include <string>
 #include <vector>
 
+#include "EngineEntry.h"
+
 namespace UnzipEngine {
 
-// Where one entry's bytes lie, as the central directory states them.
-struct ZipLayoutEntry
-{
-    uint64_t localHeader = 0; // offset as stored (before adding the prefix)
-    uint64_t packedSize = 0;
-    uint64_t size = 0;
-    uint16_t dosTime = 0;
-    uint16_t dosDate = 0;
-    uint16_t internalAttributes = 0;
-    uint16_t aesVersion = 0; // 1 or 2 for WinZip AES entries, else 0
-    uint64_t dataStart = 0;  // file position of the data, found by locateEntries
-};
-
-// The archive's physical layout. libzip reads the same directory but does not
-// tell where entries lie, which we need to find bytes in front of the archive
-// (self-extractors) and to refuse entries whose data overlap (a few kilobytes
-// that inflate to gigabytes by sharing one stream).
+// The archive's layout and its entries, read by the engine itself: libzip
+// holds several hundred bytes for each entry, too much for archives of tens
+// of thousands of small files, and does not tell where entries lie, which we
+// need to find bytes in front of the archive (self-extractors) and to refuse
+// entries whose data overlap (a few kilobytes that inflate to gigabytes by
+// sharing one stream). libzip is opened only for the entries it decodes.
 struct ZipLayout
 {
     uint64_t prefix = 0;         // bytes in front of the archive proper
     uint64_t directoryStart = 0; // file position of the central directory
     uint16_t commentLength = 0;
-    std::vector<ZipLayoutEntry> entries; // central directory order
+    std::vector<EngineEntry> entries; // central directory order
 
     enum class ReadResult { Ok, NotZip, Damaged };
 
     // Reads the end records and the central directory of the open file; on
-    // failure the error says why.
+    // failure the error says why. Entry offsets are as stored until locateEntries.
     static ReadResult read(int fd, uint64_t fileSize, ZipLayout &layout, std::string &error);
 
     // Reads every local header to find where each entry's data begin, and
-    // checks that each entry's header and data lie before the central
-    // directory and that no two entries share bytes.
+    // checks that each entry's header lies before the central directory and
+    // that no two entries share bytes. An entry whose data run past the
+    // directory, or whose local header disagrees with its directory record, is
+    // marked in its faults; the others stay usable.
     bool locateEntries(int fd, std::string &error);
 };
 

@@ -1,0 +1,205 @@
+#include "WritePool.h"
+
+#include "LineEndings.h"
+#include "StreamDecoder.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <utility>
+
+namespace UnzipEngine {
+
+WritePool::WritePool(unsigned workers, BufferPool &buffers)
+    : m_buffers(buffers)
+{
+    const unsigned count = std::max(1u, workers);
+    m_threads.reserve(count);
+    for (unsigned i = 0; i < count; ++i)
+        m_threads.emplace_back([this] { work(); });
+}
+
+WritePool::~WritePool()
+{
+    drain();
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_stopping = true;
+    }
+    m_queued.notify_all();
+    for (std::thread &thread : m_threads)
+        thread.join();
+}
+
+unsigned WritePool::defaultWorkers()
+{
+    return std::clamp(std::thread::hardware_concurrency(), 1u, 2u);
+}
+
+void WritePool::reserve(size_t bytes)
+{
+    std::unique_lock<std::mutex> guard(m_lock);
+    if (m_pendingFiles < MaxPendingFiles && (m_pendingFiles == 0 || m_pendingBytes + bytes <= MaxPendingBytes)) {
+        ++m_pendingFiles;
+        m_pendingBytes += bytes;
+        return;
+    }
+    guard.unlock();
+    flush();
+    guard.lock();
+    // One file larger than the byte bound alone still goes.
+    m_progress.wait(guard, [&] {
+        return m_pendingFiles == 0 || (m_pendingFiles < MaxPendingFiles && m_pendingBytes + bytes <= MaxPendingBytes);
+    });
+    ++m_pendingFiles;
+    m_pendingBytes += bytes;
+}
+
+void WritePool::submit(Task task)
+{
+    reserve(task.streamed ? StreamedBytes : task.data.size);
+    task.number = m_submitted++;
+    m_batch.push_back(std::move(task));
+    // A streamed entry is worth a worker of its own at once.
+    if (m_batch.size() >= BatchSize || m_batch.back().streamed)
+        flush();
+}
+
+std::vector<WritePool::Task> WritePool::takeExisting()
+{
+    std::vector<std::pair<uint64_t, Task>> existing;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        existing.swap(m_existing);
+    }
+    std::sort(existing.begin(), existing.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<Task> tasks;
+    tasks.reserve(existing.size());
+    for (auto &[number, task] : existing)
+        tasks.push_back(std::move(task));
+    return tasks;
+}
+
+void WritePool::flush()
+{
+    if (m_batch.empty())
+        return;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_queue.push_back(std::move(m_batch));
+    }
+    m_batch.clear();
+    m_queued.notify_one();
+}
+
+std::vector<WritePool::Failure> WritePool::takeFailures()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return std::exchange(m_failures, {});
+}
+
+void WritePool::drain()
+{
+    flush();
+    std::unique_lock<std::mutex> guard(m_lock);
+    m_progress.wait(guard, [this] { return m_pendingFiles == 0; });
+}
+
+void WritePool::work()
+{
+    for (;;) {
+        std::vector<Task> batch;
+        {
+            std::unique_lock<std::mutex> guard(m_lock);
+            m_queued.wait(guard, [this] { return m_stopping || !m_queue.empty(); });
+            if (m_queue.empty())
+                return; // stopping, and nothing left
+            batch = std::move(m_queue.front());
+            m_queue.pop_front();
+        }
+        size_t bytes = 0;
+        for (Task &task : batch) {
+            bytes += task.streamed ? StreamedBytes : task.data.size;
+            if (!write(task)) {
+                std::lock_guard<std::mutex> guard(m_lock);
+                m_existing.emplace_back(task.number, std::move(task));
+            }
+        }
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_pendingFiles -= batch.size();
+            m_pendingBytes -= bytes;
+        }
+        m_progress.notify_all();
+    }
+}
+
+bool WritePool::write(Task &task)
+{
+    bool written = true;
+    std::string reason;
+    DecodeResult decoding = DecodeResult::Ok;
+    try {
+        if (!task.file) {
+            auto file = std::make_unique<OutputFile>();
+            switch (file->createNew(task.folder, task.name, task.mode, reason)) {
+            case OutputFile::Opened::Ok:
+                task.file = std::move(file);
+                break;
+            case OutputFile::Opened::Exists:
+                return false;
+            case OutputFile::Opened::Failed: {
+                std::lock_guard<std::mutex> guard(m_lock);
+                m_failures.push_back(
+                    Failure {std::move(task.shown), file->lastError(), std::move(reason), DecodeResult::Ok, {}});
+                m_buffers.give(std::move(task.data));
+                return true;
+            }
+            }
+        }
+        LineEndings lineEnds;
+        std::vector<uint8_t> converted;
+        auto sink = [&](const uint8_t *data, size_t size) {
+            if (!task.convertLineEnds)
+                return task.file->write(data, size);
+            converted.clear();
+            lineEnds.convert(data, size, converted);
+            return task.file->write(converted.data(), converted.size());
+        };
+        if (task.streamed) {
+            const EngineEntry &entry = *task.entry;
+            StreamDecoder decoder(entry.method != 0, entry.size, entry.crc, entry.crcKnown);
+            decoding = decoder.run(task.stream, sink, reason);
+            if (decoding == DecodeResult::WriteError) {
+                decoding = DecodeResult::Ok;
+                written = false;
+                reason = std::strerror(task.file->lastError());
+            }
+        } else {
+            written = sink(task.data.data(), task.data.size);
+            if (!written)
+                reason = std::strerror(task.file->lastError());
+        }
+        if (written && decoding == DecodeResult::Ok)
+            written = task.file->commit(task.modified, reason);
+    } catch (const std::bad_alloc &) {
+        decoding = DecodeResult::NoMemory;
+    }
+    if (!written || decoding != DecodeResult::Ok) {
+        int error = 0;
+        if (task.file) {
+            task.file->discard();
+            error = task.file->lastError();
+        }
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_failures.push_back(Failure {std::move(task.shown), error, std::move(reason), decoding,
+                                      task.entry ? task.entry->name : std::string()});
+    }
+    task.file.reset();
+    task.stream = EntryStream();
+    m_buffers.give(std::move(task.data));
+    return true;
+}
+
+} // namespace UnzipEngine

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "ArchiveReader.h"
+#include "BufferPool.h"
+#include "ByteBuffer.h"
+#include "DecodeResult.h"
+#include "OutputFile.h"
+
+#include <condition_variable>
+#include <ctime>
+
+#include <sys/types.h>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace UnzipEngine {
+
+// Writes entries into files the calling thread has created, on worker
+// threads, while the calling thread goes on with the next entries: for
+// archives of many small files, writing and closing files is most of the
+// work; large entries are decoded piece by piece here as well. What is pending
+// is bounded in files (each holds an open file) and in decoded bytes held.
+class WritePool
+{
+public:
+    struct Failure
+    {
+        std::string path; // as shown
+        int error;        // errno of a failed write
+        std::string reason;
+        DecodeResult decoding = DecodeResult::Ok; // else the data were at fault, not the write
+        std::string entryName;
+    };
+
+    WritePool(unsigned workers, BufferPool &buffers);
+    WritePool(const WritePool &) = delete;
+    WritePool &operator=(const WritePool &) = delete;
+    // Finishes every file handed over.
+    ~WritePool();
+
+    // One worker per processor, at most two.
+    static unsigned defaultWorkers();
+
+    // One file to write: its contents in memory, or for a large unencrypted
+    // stored or deflated entry its packed data, decoded piece by piece here.
+    struct Task
+    {
+        const EngineEntry *entry = nullptr;
+        std::string shown;
+        time_t modified = 0;
+        bool convertLineEnds = false;
+        // Open already, or created here as a new file (see takeExisting).
+        std::unique_ptr<OutputFile> file;
+        int folder = -1;
+        std::string name;
+        mode_t mode = 0;
+        ByteBuffer data;    // contents in memory, or
+        EntryStream stream; // packed data to decode
+        bool streamed = false;
+        uint64_t number = 0; // set on submission
+    };
+
+    // Takes the task over; waits while too much is pending.
+    void submit(Task task);
+    // The failures so far, taken out; does not wait.
+    std::vector<Failure> takeFailures();
+    // Tasks whose new file could not be created because something stands at
+    // the name: handed back, in the order they were submitted, to decide on.
+    std::vector<Task> takeExisting();
+    // Waits until every task handed over is done.
+    void drain();
+
+private:
+    void work();
+    // False when the task went to the existing ones.
+    bool write(Task &task);
+    // Waits for room for one more file holding bytes, then counts it.
+    void reserve(size_t bytes);
+    // Hands the tasks gathered by the calling thread to the workers.
+    void flush();
+
+    // Handed over in batches, so the workers are woken once per batch.
+    static constexpr size_t BatchSize = 16;
+    static constexpr size_t MaxPendingFiles = 64;
+    static constexpr size_t MaxPendingBytes = 2u << 20;
+    // What decoding a streamed entry holds: its pieces in and out.
+    static constexpr size_t StreamedBytes = 512u << 10;
+
+    BufferPool &m_buffers;
+    std::mutex m_lock;
+    std::condition_variable m_queued;
+    std::condition_variable m_progress;
+    std::deque<std::vector<Task>> m_queue;
+    std::vector<Task> m_batch; // the calling thread's, not yet handed over
+    size_t m_pendingFiles = 0; // queued or being written
+    size_t m_pendingBytes = 0;
+    bool m_stopping = false;
+    std::vector<Failure> m_failures;
+    std::vector<std::pair<uint64_t, Task>> m_existing; // by submission number
+    uint64_t m_submitted = 0;
+    std::vector<std::thread> m_threads;
+};
+
+} // namespace UnzipEngine
