@@ -43,6 +43,7 @@ struct BatchConversion::Run {
     int next = 1;
     bool stopping = false;
     bool finishing = false;
+    int starting = 0;
     QList<BookConversion *> active;
     QHash<BookConversion *, int> positions;
     QHash<BookConversion *, quint64> keys;
@@ -163,9 +164,14 @@ void BatchConversion::fillSlots()
 {
     Run &run = *m_run;
     // Waiting rows may be removed during a run: the run ends with the list.
-    while (!run.stopping && run.active.size() < run.booksAtOnce && run.next <= lastPosition())
+    while (!run.stopping && run.active.size() < run.booksAtOnce && run.next <= lastPosition()) {
+        // An error report inside a start is a modal box: other books may end
+        // meanwhile, and the run must not end under the start.
+        ++run.starting;
         startEntry(run.next++);
-    if (run.active.isEmpty() && !run.finishing) {
+        --run.starting;
+    }
+    if (run.active.isEmpty() && run.starting == 0 && !run.finishing) {
         run.finishing = true;
         // From the event loop, so the book that ended last has left its signal.
         QMetaObject::invokeMethod(this, &BatchConversion::finishRun, Qt::QueuedConnection);
