@@ -1,10 +1,15 @@
 // Wall time of the batch run against the same converters run directly, one after
-// another, on the same files in the same process.
+// another, on the same files in the same process; and the batch run with books side
+// by side against shell loops and pipelines over the same converters.
 //
 //   bench_conversion --stand-ins [files [rounds]]   converters that exit at once (the run's own overhead)
 //   bench_conversion --real [files [rounds]]        the installed converters on small books of our own
+//   bench_conversion --side-by-side book...         the installed converters on the given books: the run
+//                                                   with one book at a time and automatic, a shell loop,
+//                                                   and xargs -P 2, 3, 4; wall time and peak memory each
 
 #include "BatchConversion.h"
+#include "BooksAtOnce.h"
 #include "ConverterLauncher.h"
 #include "EpubFixture.h"
 #include "FakeBusyPointer.h"
@@ -12,18 +17,23 @@
 #include "FakeOutputMode.h"
 #include "FakeProgressBar.h"
 #include "FileUtilities.h"
+#include "MemorySettingsStore.h"
 #include "PreinstalledRuntime.h"
+#include "ProcessTreeMemory.h"
 #include "ScriptedPrompts.h"
 #include "StandInConverter.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 
 namespace {
@@ -74,13 +84,14 @@ qint64 directRun(const Setup &setup)
         const QString base = setup.out + QLatin1Char('/') + withoutExtension(fileNameOf(source));
         const QString pdf = base + QStringLiteral(".pdf");
         runDirect(firstConverter(setup), {source, pdf});
-        runDirect(secondConverter(setup), {QStringLiteral("-o"), base + QStringLiteral(".djvu"), pdf});
+        runDirect(secondConverter(setup), {QStringLiteral("-v"), QStringLiteral("-o"), base + QStringLiteral(".djvu"), pdf});
         removeFile(pdf);
     }
     return timer.nsecsElapsed();
 }
 
-qint64 batchRun(const Setup &setup, QString *message)
+// booksAtOnce as the setting holds it: "1" one after another, "0" automatic.
+qint64 batchRun(const Setup &setup, QString *message, const QString &booksAtOnce = QStringLiteral("1"))
 {
     FakeInputList list(setup.sources);
     FakeOutputMode output;
@@ -88,15 +99,110 @@ qint64 batchRun(const Setup &setup, QString *message)
     FakeProgressBar bar;
     FakeBusyPointer pointer;
     ScriptedPrompts prompts;
+    MemorySettingsStore settings;
+    settings.values.insert(QStringLiteral("BooksAtOnce"), booksAtOnce);
     PreinstalledRuntime runtime(setup.runtimeFolder);
-    BatchConversion run(list, output, bar, pointer, prompts, runtime, setup.programFolder,
+    BatchConversion run(list, output, bar, pointer, prompts, runtime, settings, setup.programFolder,
                         QStringLiteral("Form1.PushButton2_Click"));
+    QSignalSpy finished(&run, &BatchConversion::runFinished);
     QElapsedTimer timer;
     timer.start();
     run.start();
+    if (run.runInProgress() && finished.isEmpty())
+        finished.wait(24 * 3600 * 1000);
     const qint64 elapsed = timer.nsecsElapsed();
     *message = prompts.messages().join(QLatin1Char('|'));
     return elapsed;
+}
+
+// A shell command over the books, with the event loop running for the memory sampler.
+qint64 shellRun(const QString &script, const QStringList &books)
+{
+    QProcess shell;
+    shell.setStandardInputFile(QProcess::nullDevice());
+    shell.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QEventLoop loop;
+    QObject::connect(&shell, &QProcess::finished, &loop, &QEventLoop::quit);
+    QElapsedTimer timer;
+    timer.start();
+    shell.start(QStringLiteral("bash"), QStringList{QStringLiteral("-c"), script, QStringLiteral("bench")} + books);
+    if (shell.waitForStarted())
+        loop.exec();
+    return timer.nsecsElapsed();
+}
+
+// Writes the script that converts one book the way a user would by hand.
+QString writeOneBookScript(const Setup &setup, const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/one-book.sh");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    file.write((QStringLiteral("#!/bin/sh\nb=${1##*/}; b=") + StandInConverter::quoted(setup.out)
+                + QStringLiteral("/${b%.*}\n") + StandInConverter::quoted(firstConverter(setup))
+                + QStringLiteral(" \"$1\" \"$b.pdf\" >/dev/null 2>&1 && ") + StandInConverter::quoted(secondConverter(setup))
+                + QStringLiteral(" -o \"$b.djvu\" \"$b.pdf\" >/dev/null 2>&1\nrm -f \"$b.pdf\"\n"))
+                   .toUtf8());
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+int sideBySide(Setup &setup, const QString &workFolder)
+{
+    const QString oneBook = writeOneBookScript(setup, workFolder);
+    const int automatic = BooksAtOnce::forRun(0);
+    struct Pass {
+        QString name;
+        std::function<qint64(QString *)> run;
+    };
+    QList<Pass> passes{
+        {QStringLiteral("run, 1 book at a time"), [&](QString *message) { return batchRun(setup, message); }},
+        {QStringLiteral("run, automatic (%1 at once)").arg(automatic),
+         [&](QString *message) { return batchRun(setup, message, QStringLiteral("0")); }},
+        {QStringLiteral("shell loop, one after another"),
+         [&](QString *) { return shellRun(QStringLiteral("for f; do ") + StandInConverter::quoted(oneBook) + QStringLiteral(" \"$f\"; done"), setup.sources); }},
+    };
+    for (int n = 2; n <= 4; ++n) {
+        passes.append({QStringLiteral("xargs -P %1").arg(n), [&, n](QString *) {
+                           return shellRun(QStringLiteral("printf '%s\\0' \"$@\" | xargs -0 -n 1 -P %1 ").arg(n)
+                                               + StandInConverter::quoted(oneBook),
+                                           setup.sources);
+                       }});
+    }
+
+    QTextStream out(stdout);
+    out << "books:             " << setup.sources.size() << " (" << setup.sources.join(QStringLiteral(", ")) << ")\n"
+        << "cores:             " << BooksAtOnce::cores() << "\n"
+        << "peak memory:       resident memory of the whole process tree added up, sampled every 200 ms\n\n";
+    out << QStringLiteral("%1 %2 %3 %4\n").arg(QStringLiteral("pass"), -32).arg(QStringLiteral("wall s"), 9)
+               .arg(QStringLiteral("peak MiB"), 9).arg(QStringLiteral("converted"), 10);
+    out.flush();
+    QHash<QString, double> seconds;
+    int failures = 0;
+    for (const Pass &pass : std::as_const(passes)) {
+        clearOutputs(setup);
+        ProcessTreeMemory memory;
+        memory.start();
+        QString message;
+        const qint64 elapsed = pass.run(&message);
+        memory.stop();
+        const int converted = countResults(setup);
+        if (converted != setup.sources.size())
+            ++failures;
+        seconds.insert(pass.name, elapsed / 1e9);
+        out << QStringLiteral("%1 %2 %3 %4\n").arg(pass.name, -32).arg(elapsed / 1e9, 9, 'f', 1)
+                   .arg(memory.peakBytes() / 1048576.0, 9, 'f', 0).arg(converted, 10);
+        if (!message.isEmpty() && message != QLatin1String("Done."))
+            out << "  run's message: " << message.left(200).replace(QLatin1Char('\n'), QLatin1Char(' ')) << "\n";
+        out.flush();
+    }
+    clearOutputs(setup);
+    const double loop = seconds.value(passes.at(2).name);
+    out << "\nratio automatic / shell loop: " << QString::number(seconds.value(passes.at(1).name) / loop, 'f', 3)
+        << "\nratio 1 at a time / shell loop: " << QString::number(seconds.value(passes.at(0).name) / loop, 'f', 3)
+        << "\n\n";
+    return failures == 0 ? 0 : 1;
 }
 
 } // namespace
@@ -106,9 +212,27 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const bool real = args.contains(QStringLiteral("--real"));
-    if (!real && !args.contains(QStringLiteral("--stand-ins"))) {
-        std::fprintf(stderr, "usage: bench_conversion --stand-ins|--real [files [rounds]]\n");
+    const bool sideBySidePass = args.value(1) == QLatin1String("--side-by-side");
+    if (!real && !sideBySidePass && !args.contains(QStringLiteral("--stand-ins"))) {
+        std::fprintf(stderr, "usage: bench_conversion --stand-ins|--real [files [rounds]]\n"
+                             "       bench_conversion --side-by-side book...\n");
         return 2;
+    }
+    if (sideBySidePass) {
+        QTemporaryDir work;
+        Setup setup;
+        setup.out = work.path() + QStringLiteral("/out");
+        QDir().mkpath(setup.out);
+        setup.runtimeFolder = work.path() + QStringLiteral("/runtime");
+        ConverterLauncher::write(setup.runtimeFolder);
+        setup.programFolder = QStringLiteral(QUORVANE_PROGRAM_DIR);
+        for (const QString &book : args.mid(2))
+            setup.sources << QFileInfo(book).absoluteFilePath();
+        if (setup.sources.isEmpty()) {
+            std::fprintf(stderr, "bench_conversion --side-by-side needs books\n");
+            return 2;
+        }
+        return sideBySide(setup, work.path());
     }
     int files = args.size() > 2 ? args.at(2).toInt() : 0;
     if (files <= 0)

@@ -43,6 +43,7 @@ struct BatchConversion::Run {
     int next = 1;
     bool stopping = false;
     bool finishing = false;
+    int starting = 0;
     QList<BookConversion *> active;
     QHash<BookConversion *, int> positions;
     QHash<BookConversion *, quint64> keys;
@@ -162,9 +163,15 @@ void BatchConversion::beginRun()
 void BatchConversion::fillSlots()
 {
     Run &run = *m_run;
-    while (!run.stopping && run.active.size() < run.booksAtOnce && run.next <= run.bound)
+    // Waiting rows may be removed during a run: the run ends with the list.
+    while (!run.stopping && run.active.size() < run.booksAtOnce && run.next <= lastPosition()) {
+        // An error report inside a start is a modal box: other books may end
+        // meanwhile, and the run must not end under the start.
+        ++run.starting;
         startEntry(run.next++);
-    if (run.active.isEmpty() && !run.finishing) {
+        --run.starting;
+    }
+    if (run.active.isEmpty() && run.starting == 0 && !run.finishing) {
         run.finishing = true;
         // From the event loop, so the book that ended last has left its signal.
         QMetaObject::invokeMethod(this, &BatchConversion::finishRun, Qt::QueuedConnection);
@@ -275,8 +282,9 @@ void BatchConversion::showBatchProgress()
 {
     Run &run = *m_run;
     double total = 0.0;
-    for (double weight : std::as_const(run.weights))
-        total += weight;
+    const int last = std::max(lastPosition(), run.next - 1);
+    for (int position = 1; position <= last; ++position)
+        total += run.weights.value(position - 1);
     double done = 0.0;
     for (int position = 1; position < run.next; ++position)
         done += run.weights.value(position - 1);
@@ -303,7 +311,7 @@ void BatchConversion::stop(EndMessage message)
         return;
     run.stopping = true;
     run.summary.setStopped(true);
-    for (int position = run.next; position <= run.bound; ++position)
+    for (int position = run.next; position <= lastPosition(); ++position)
         m_list.setItemStatus(m_list.itemKey(position), QStringLiteral("Stopped"), QString());
     // Each book ends through its finished signal; the last one ends the run.
     const QList<BookConversion *> books = run.active;
@@ -312,11 +320,18 @@ void BatchConversion::stop(EndMessage message)
     fillSlots();
 }
 
+int BatchConversion::lastPosition() const
+{
+    return std::min(m_run->bound, m_list.count());
+}
+
 void BatchConversion::finishRun()
 {
     if (!m_run)
         return;
     StepTrap &steps = *m_run->trap;
+    // Books started, and those still waiting in the list when the run was stopped.
+    m_run->summary.setEntryCount(m_run->next - 1 + std::max(0, lastPosition() - m_run->next + 1));
     m_run->waitTimer.stop();
     m_runtime.remove(steps);
     steps.step(182, [this] { m_pointer.setBusy(false); });
@@ -334,7 +349,7 @@ QStringList BatchConversion::secondStageOptions() const
     // When fewer books remain than cores, the spare cores go to pdf2djvu.
     const Run &run = *m_run;
     QStringList options = m_extraSecondStageOptions;
-    const int waiting = run.bound - run.next + 1;
+    const int waiting = lastPosition() - run.next + 1;
     const int spare = BooksAtOnce::cores() - int(run.active.size()) + 1;
     if (waiting <= 0 && spare >= 2 && run.secondConverterTakesJobs)
         options += QStringList{QStringLiteral("-j"), QString::number(spare)};

@@ -75,6 +75,8 @@ private:
     void bookFinished(BookConversion *book);
     void showBatchProgress();
     void finishRun();
+    // The last list position this run converts: its bound, or less once rows were removed.
+    int lastPosition() const;
     void showMessage(const QString &text);
     QStringList secondStageOptions() const;
 

@@ -15,6 +15,7 @@ public:
     static constexpr int MaxListedFailures = 20;
 
     void addEntry() { ++m_entries; }
+    void setEntryCount(int entries) { m_entries = entries; }
     void addFailure(const QString &fileName, const QString &reason);
     void addConverted() { ++m_converted; }
     void addSkipped() { ++m_skipped; }

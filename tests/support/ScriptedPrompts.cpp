@@ -3,6 +3,8 @@
 void ScriptedPrompts::showMessage(const QString &title, const QString &text, Icon icon)
 {
     asked.append({QStringLiteral("message"), title, text, icon, QString()});
+    if (whileShowingMessage)
+        whileShowingMessage();
 }
 
 bool ScriptedPrompts::askYesNo(const QString &title, const QString &text)

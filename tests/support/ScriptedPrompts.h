@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 // Answers every prompt from queues the test fills, and records what was asked.
 // An empty queue answers like a cancel (No, empty text, nothing chosen).
 class ScriptedPrompts : public Prompts
@@ -31,6 +33,10 @@ public:
     QStringList folderAnswers;
 
     QList<Asked> asked;
+
+    // Runs while a message box "is open", e.g. an event loop standing in for the
+    // box's own, so tests can see what happens under a modal box.
+    std::function<void()> whileShowingMessage;
 
     // The texts of the message boxes shown, in order.
     QStringList messages() const;
