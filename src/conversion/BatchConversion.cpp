@@ -212,6 +212,11 @@ void BatchConversion::startEntry(int position)
     if (const QString unavailable = m_runtime.unavailableReason(); !unavailable.isEmpty())
         plan.refusal = unavailable;
 
+    // A stop pressed while this entry was being taken up leaves it unstarted.
+    if (run.stopping) {
+        m_list.setItemStatus(key, QStringLiteral("Stopped"), QString());
+        return;
+    }
     auto *book = new BookConversion(plan, run.setup, steps, int(run.weights.value(position - 1, 1.0)), this);
     run.active.append(book);
     run.positions.insert(book, position);
