@@ -6,7 +6,6 @@
 #include "DryRun.h"
 #include "ExitCode.h"
 #include "JsonSummary.h"
-#include "OutputNaming.h"
 #include "ProgressReport.h"
 #include "UnpackedRuntime.h"
 
@@ -54,9 +53,11 @@ std::optional<int> ConvertCommand::start()
         m_list.append(book);
     if (const std::optional<int> refused = checkOutputFolder())
         return refused;
+    m_records = DryRun::plan(m_list.paths(), m_outputFolder, m_options.skipExisting);
     if (m_options.dryRun)
         return listPlan();
-    startRun();
+    if (!startRun())
+        return summarize();
     if (!m_batch->runInProgress()) {
         m_prompts.printError(QStringLiteral("the run did not start"));
         return ExitCode::SomeFailed;
@@ -86,7 +87,6 @@ std::optional<int> ConvertCommand::checkOutputFolder()
 
 int ConvertCommand::listPlan()
 {
-    m_records = DryRun::plan(m_list.paths(), m_outputFolder, m_options.skipExisting);
     FILE *stream = progressStream();
     bool refused = false;
     for (const BookRecord &record : std::as_const(m_records)) {
@@ -102,18 +102,38 @@ int ConvertCommand::listPlan()
     return code;
 }
 
-void ConvertCommand::startRun()
+bool ConvertCommand::startRun()
 {
-    for (const QString &source : m_list.paths()) {
-        BookRecord record;
-        record.source = source;
-        record.output = (m_options.besideBook ? OutputNaming::besideSource(source)
-                                              : OutputNaming::inFolder(m_outputFolder, source)).djvu;
-        record.status = QStringLiteral("stopped");
-        record.reason = QStringLiteral("not started");
-        m_recordOf.insert(source, int(m_records.size()));
-        m_records.append(record);
+    // Books the plan refuses or skips are settled here and never reach the batch
+    // run: one that ends at once while the run starts its next book would end the
+    // whole run under it (see the report of this branch).
+    QStringList toConvert;
+    QStringList ended;
+    for (int index = 0; index < m_records.size(); ++index) {
+        BookRecord &record = m_records[index];
+        m_recordOf.insert(record.source, index);
+        if (record.status == QLatin1String("planned")) {
+            toConvert.append(record.source);
+            record.status = QStringLiteral("stopped");
+            record.reason = QStringLiteral("not started");
+        } else if (record.status == QLatin1String("refused")) {
+            record.status = QStringLiteral("failed");
+            ended.append(QStringLiteral("failed %1: %2").arg(DisplayPath::of(record.source), record.reason));
+        } else {
+            ended.append(QStringLiteral("skipped %1: %2 exists")
+                             .arg(DisplayPath::of(record.source), DisplayPath::of(record.output)));
+        }
     }
+    m_list.clear();
+    for (const QString &source : std::as_const(toConvert))
+        m_list.append(source);
+    m_report = std::make_unique<ProgressReport>(progressStream(),
+                                                ProgressReport::styleFor(progressStream(), m_options.quiet),
+                                                m_options.verbose);
+    for (const QString &line : std::as_const(ended))
+        m_report->note(line);
+    if (m_list.count() == 0)
+        return false;
 
     m_settings.writeSetting(QStringLiteral("BooksAtOnce"), QString::number(m_options.jobs));
     m_settings.writeSetting(QStringLiteral("WhenDjvuExists"),
@@ -127,9 +147,6 @@ void ConvertCommand::startRun()
     if (m_options.dpi > 0)
         m_batch->setSecondStageOptions({QStringLiteral("-d"), QString::number(m_options.dpi)});
 
-    m_report = std::make_unique<ProgressReport>(progressStream(),
-                                                ProgressReport::styleFor(progressStream(), m_options.quiet),
-                                                m_options.verbose);
     connect(m_batch.get(), qOverload<const BookConversion &>(&BatchConversion::bookChanged), m_report.get(), &ProgressReport::bookChanged);
     connect(m_batch.get(), &BatchConversion::bookEnded, this, &ConvertCommand::bookEnded);
     connect(m_batch.get(), &BatchConversion::runFinished, this, &ConvertCommand::runFinished, Qt::QueuedConnection);
@@ -137,6 +154,7 @@ void ConvertCommand::startRun()
         m_report->note(QStringLiteral("unpacking the converter runtime"));
     m_report->begin(m_list.paths());
     m_batch->start();
+    return true;
 }
 
 void ConvertCommand::stop(int signalNumber)
@@ -180,6 +198,11 @@ void ConvertCommand::bookEnded(const BookConversion &book)
 
 void ConvertCommand::runFinished()
 {
+    emit finished(summarize());
+}
+
+int ConvertCommand::summarize()
+{
     int converted = 0, failed = 0, skipped = 0, stopped = 0;
     for (const BookRecord &record : std::as_const(m_records)) {
         converted += record.status == QLatin1String("converted");
@@ -200,7 +223,7 @@ void ConvertCommand::runFinished()
     const int code = exitCode();
     if (m_options.json)
         writeJson(code);
-    emit finished(code);
+    return code;
 }
 
 int ConvertCommand::exitCode() const

@@ -44,7 +44,9 @@ signals:
 private:
     std::optional<int> checkOutputFolder();
     int listPlan();
-    void startRun();
+    // False when no book is left to convert.
+    bool startRun();
+    int summarize();
     void bookEnded(const BookConversion &book);
     void runFinished();
     int exitCode() const;
