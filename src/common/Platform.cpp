@@ -58,9 +58,21 @@ bool isRootFolder(const QString &path)
     return !path.isEmpty() && path.count(Separator) == path.size();
 }
 
+namespace {
+
+bool yieldsToEventLoop = true;
+
+} // namespace
+
 void yieldToEventLoop()
 {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (yieldsToEventLoop)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void setYieldsToEventLoop(bool yields)
+{
+    yieldsToEventLoop = yields;
 }
 
 QString programFolder()
