@@ -152,7 +152,7 @@ bool ConvertCommand::startRun()
     connect(m_batch.get(), &BatchConversion::runFinished, this, &ConvertCommand::runFinished, Qt::QueuedConnection);
     if (m_options.verbose)
         m_report->note(QStringLiteral("unpacking the converter runtime"));
-    m_report->begin(m_list.paths());
+    m_report->begin(m_list.paths(), int(ended.size()));
     m_batch->start();
     return true;
 }

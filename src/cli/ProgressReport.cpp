@@ -40,9 +40,10 @@ ProgressReport::Style ProgressReport::styleFor(FILE *stream, bool quiet)
     return ::isatty(::fileno(stream)) && !term.isEmpty() && term != "dumb" ? Style::Live : Style::Plain;
 }
 
-void ProgressReport::begin(const QStringList &sources)
+void ProgressReport::begin(const QStringList &sources, int settled)
 {
-    m_books = int(sources.size());
+    m_books = int(sources.size()) + settled;
+    m_ended = settled;
     for (const QString &source : sources)
         m_weights.insert(source, ConverterProgress::estimatedPages(source));
     m_clock.start();

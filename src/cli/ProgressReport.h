@@ -27,8 +27,9 @@ public:
     // Live on a terminal, Plain otherwise, Silent when asked to be quiet.
     static Style styleFor(FILE *stream, bool quiet);
 
-    // sources: every book of the run, absolute, in order.
-    void begin(const QStringList &sources);
+    // sources: every book the run converts, absolute, in order; settled: books that
+    // ended before the run (refused or skipped), counted as done.
+    void begin(const QStringList &sources, int settled);
     void bookChanged(const BookConversion &book);
     void bookEnded(const BookConversion &book);
     // A line that stays, printed above the live lines (Silent prints nothing).

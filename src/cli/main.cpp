@@ -9,8 +9,18 @@
 #include <csignal>
 #include <cstdio>
 
+namespace {
+
+void ignoreBrokenPipe(int) {}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    // A reader that goes away (| head) must not kill the command in the middle of a
+    // run, leaving its converters and runtime behind. A handler rather than SIG_IGN,
+    // so the converters start with the default again.
+    std::signal(SIGPIPE, ignoreBrokenPipe);
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Marvetta"));
     QCoreApplication::setApplicationName(QStringLiteral("quorvane-convert"));

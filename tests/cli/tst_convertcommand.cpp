@@ -43,6 +43,7 @@ private slots:
     void commandLines();
     void dpiReachesSecondConverter();
     void jsonSummary();
+    void liveLinesOnATerminal();
     void stopBySignal_data();
     void stopBySignal();
     void needsNoDisplayLibraries();
@@ -124,6 +125,9 @@ void TestConvertCommand::commandLines_data()
     QTest::newRow("books at once")
         << QStringList{"-j", "2", "-o", "../out", "../books", "../other/b.epub"} << none << 0
         << QStringList{outA, "out/c.djvu", outB} << none << none << none << none << true;
+    QTest::newRow("a large library on one machine, started again")
+        << QStringList{"-j", "2", "--skip-existing", "-o", "../out", "../books"} << QStringList{outA} << 0
+        << QStringList{"out/c.djvu"} << QStringList{outA} << none << QStringList{"skipped ", "done "} << none << true;
     QTest::newRow("replaces by default")
         << QStringList{"-o", "../out", "../other/b.epub"} << QStringList{outB} << 0 << QStringList{outB} << none
         << none << none << none << true;
@@ -273,6 +277,27 @@ void TestConvertCommand::jsonSummary()
     QCOMPARE(second.value(QLatin1String("status")).toString(), QStringLiteral("failed"));
     QVERIFY(!second.value(QLatin1String("reason")).toString().isEmpty());
     QVERIFY(outcome.err.contains("done "));
+}
+
+void TestConvertCommand::liveLinesOnATerminal()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("script")).isEmpty())
+        QSKIP("no script command (util-linux) to give the command a terminal");
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TEMP"), m_rig->temporaryBase());
+    environment.insert(QStringLiteral("TERM"), QStringLiteral("xterm"));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(m_tree->path(QStringLiteral("work")));
+    const QString command = StandInConverter::quoted(m_rig->programFolder() + QStringLiteral("/quorvane-convert"))
+        + QStringLiteral(" -o ../out ../other/b.epub ../books/a.epub");
+    process.start(QStringLiteral("script"), {QStringLiteral("-qec"), command, QStringLiteral("/dev/null")});
+    QVERIFY(process.waitForFinished(60000));
+    const QByteArray screen = process.readAllStandardOutput();
+    QVERIFY2(process.exitCode() == 0, screen.constData());
+    // Drawn in place: back over the live lines and cleared below them.
+    QVERIFY2(screen.contains("\x1b[J") && screen.contains("of 2 books, "), screen.constData());
+    QVERIFY2(screen.contains("done ") && screen.contains("2 books converted."), screen.constData());
 }
 
 void TestConvertCommand::stopBySignal_data()

@@ -32,6 +32,7 @@ void TestConvertEndToEnd::twoBooks()
     const QString books = tree.path() + QStringLiteral("/books");
     const QString out = tree.path() + QStringLiteral("/out");
     QVERIFY(QDir().mkpath(out));
+    QVERIFY(QDir().mkpath(books));
     QVERIFY(EpubFixture::write(books + QStringLiteral("/first.epub"), QStringLiteral("First"),
                                {QStringLiteral("The first book has one short chapter.")}));
     QVERIFY(EpubFixture::write(books + QStringLiteral("/second.epub"), QStringLiteral("Second"),
