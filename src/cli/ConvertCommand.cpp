@@ -147,7 +147,8 @@ bool ConvertCommand::startRun()
     if (m_options.dpi > 0)
         m_batch->setSecondStageOptions({QStringLiteral("-d"), QString::number(m_options.dpi)});
 
-    connect(m_batch.get(), qOverload<const BookConversion &>(&BatchConversion::bookChanged), m_report.get(), &ProgressReport::bookChanged);
+    connect(m_batch.get(), qOverload<const BookConversion &>(&BatchConversion::bookChanged), m_report.get(),
+            &ProgressReport::bookChanged);
     connect(m_batch.get(), &BatchConversion::bookEnded, this, &ConvertCommand::bookEnded);
     connect(m_batch.get(), &BatchConversion::runFinished, this, &ConvertCommand::runFinished, Qt::QueuedConnection);
     if (m_options.verbose)
@@ -163,7 +164,7 @@ void ConvertCommand::stop(int signalNumber)
         m_signal = signalNumber;
     if (m_batch && m_batch->runInProgress()) {
         if (m_report)
-            m_report->note(QStringLiteral("stopping: converters ended, unfinished files removed"));
+            m_report->note(QStringLiteral("stopping: ending the converters, removing unfinished files"));
         m_batch->stop(BatchConversion::EndMessage::Suppressed);
     }
 }
