@@ -53,9 +53,21 @@ bool isReadOnly(const QString &path)
     return ::access(QFile::encodeName(path).constData(), W_OK) != 0 && errno != ENOENT;
 }
 
+namespace {
+
+bool yieldsToEventLoop = true;
+
+} // namespace
+
 void yieldToEventLoop()
 {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (yieldsToEventLoop)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void setYieldsToEventLoop(bool yields)
+{
+    yieldsToEventLoop = yields;
 }
 
 QString programFolder()

@@ -18,6 +18,10 @@ inline constexpr QChar Separator = QLatin1Char('/');
 
 // Processes pending window events, then returns.
 void yieldToEventLoop();
+// A program without a window has nothing to repaint while a command works, and
+// events handled in the middle of a command's steps could end a run under it:
+// off, yieldToEventLoop() returns at once.
+void setYieldsToEventLoop(bool yields);
 
 // The folder of the running executable, without a trailing separator.
 QString programFolder();

@@ -1,0 +1,60 @@
+#include "BookCollector.h"
+
+#include "ErrorReport.h"
+#include "FolderScan.h"
+#include "PathList.h"
+#include "StepTrap.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+QString absoluteClean(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+} // namespace
+
+BookCollector::Result BookCollector::collect(const QStringList &inputs, const QStringList &extensions,
+                                             Prompts &prompts)
+{
+    Result result;
+    QSet<QString> taken;
+    auto take = [&](const QString &path) {
+        const QString absolute = absoluteClean(path);
+        if (!taken.contains(absolute)) {
+            taken.insert(absolute);
+            result.books.append(absolute);
+        }
+    };
+
+    StepTrap trap(prompts, ErrorReport::handlerLocation(QStringLiteral("quorvane-convert")));
+    for (const QString &input : inputs) {
+        const QFileInfo info(input);
+        if (info.isDir()) {
+            // The scan adds "/" itself; one given by the user would only double it.
+            QString folder = input;
+            while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+                folder.chop(1);
+            PathList found;
+            for (const QString &extension : extensions)
+                addFolderTree(found, folder, QStringLiteral("*.") + extension, trap, 114, 116);
+            if (found.count() == 0) {
+                result.errors.append(QStringLiteral("no books (*.%1) in folder: %2")
+                                         .arg(extensions.join(QStringLiteral(", *.")), input));
+            }
+            for (const QString &path : found.paths())
+                take(path);
+        } else if (isExistingFile(input)) {
+            take(input);
+        } else if (info.exists()) {
+            result.errors.append(QStringLiteral("not a file or folder: ") + input);
+        } else {
+            result.errors.append(QStringLiteral("no such file or folder: ") + input);
+        }
+    }
+    return result;
+}

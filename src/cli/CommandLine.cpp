@@ -1,0 +1,118 @@
+#include "CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace {
+
+// A whole number of at least 1; 0 when the text is anything else.
+int positiveNumber(const QString &text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok && value >= 1 ? value : 0;
+}
+
+CommandLine::Result badUsage(const QString &text)
+{
+    CommandLine::Result result;
+    result.outcome = CommandLine::Outcome::BadUsage;
+    result.text = text;
+    return result;
+}
+
+} // namespace
+
+CommandLine::Result CommandLine::parse(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Converts EPUB books to DjVu with the same converters, rules and naming as the Quorvane window."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
+    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("Write the DjVu files into DIR (default: the current folder)."),
+                                    QStringLiteral("DIR"));
+    const QCommandLineOption beside(QStringLiteral("beside"), QStringLiteral("Write each DjVu file next to its book."));
+    const QCommandLineOption jobs({QStringLiteral("j"), QStringLiteral("jobs")},
+                                  QStringLiteral("Convert N books at once (default: automatic, as in the window)."),
+                                  QStringLiteral("N"));
+    const QCommandLineOption skip(QStringLiteral("skip-existing"),
+                                  QStringLiteral("Leave a book alone when its DjVu file exists already."));
+    const QCommandLineOption replace(QStringLiteral("replace"),
+                                     QStringLiteral("Replace existing DjVu files (the default)."));
+    const QCommandLineOption dpi(QStringLiteral("dpi"), QStringLiteral("Resolution passed to pdf2djvu."),
+                                 QStringLiteral("N"));
+    const QCommandLineOption ext(QStringLiteral("ext"),
+                                 QStringLiteral("Extension of the books a folder scan takes (default: epub); "
+                                                "may be given more than once."),
+                                 QStringLiteral("EXT"));
+    const QCommandLineOption dryRun({QStringLiteral("n"), QStringLiteral("dry-run")},
+                                    QStringLiteral("List what would be converted, where it would go and why anything "
+                                                   "would be skipped; convert nothing."));
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QStringLiteral("Write one JSON summary to standard output at the end."));
+    const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")},
+                                   QStringLiteral("Show no progress, only errors."));
+    const QCommandLineOption verbose({QStringLiteral("v"), QStringLiteral("verbose")},
+                                     QStringLiteral("Also tell each book's start and stages."));
+    parser.addOptions({output, beside, jobs, skip, replace, dpi, ext, dryRun, json, quiet, verbose, help, version});
+    parser.addPositionalArgument(QStringLiteral("BOOK-OR-FOLDER"),
+                                 QStringLiteral("EPUB books, and folders to scan for them with every folder below."),
+                                 QStringLiteral("BOOK-OR-FOLDER..."));
+
+    if (!parser.parse(arguments))
+        return badUsage(parser.errorText());
+    Result result;
+    if (parser.isSet(help)) {
+        result.outcome = Outcome::ShowHelp;
+        result.text = parser.helpText();
+        // The usage line names the program as typed, not by the path it was found at.
+        result.text.replace(QStringLiteral("Usage: ") + arguments.value(0),
+                            QStringLiteral("Usage: ") + QCoreApplication::applicationName());
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.outcome = Outcome::ShowVersion;
+        result.text = QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion();
+        return result;
+    }
+
+    ConvertOptions &options = result.options;
+    options.inputs = parser.positionalArguments();
+    if (options.inputs.isEmpty())
+        return badUsage(QStringLiteral("no book or folder given"));
+    if (parser.isSet(output) && parser.isSet(beside))
+        return badUsage(QStringLiteral("--output and --beside cannot be used together"));
+    if (parser.isSet(skip) && parser.isSet(replace))
+        return badUsage(QStringLiteral("--skip-existing and --replace cannot be used together"));
+    if (parser.isSet(quiet) && parser.isSet(verbose))
+        return badUsage(QStringLiteral("--quiet and --verbose cannot be used together"));
+    options.outputFolder = parser.value(output);
+    if (parser.isSet(output) && options.outputFolder.isEmpty())
+        return badUsage(QStringLiteral("--output needs a folder"));
+    options.besideBook = parser.isSet(beside);
+    if (parser.isSet(jobs) && (options.jobs = positiveNumber(parser.value(jobs))) == 0)
+        return badUsage(QStringLiteral("--jobs needs a whole number of at least 1, not \"%1\"").arg(parser.value(jobs)));
+    if (parser.isSet(dpi) && (options.dpi = positiveNumber(parser.value(dpi))) == 0)
+        return badUsage(QStringLiteral("--dpi needs a whole number of at least 1, not \"%1\"").arg(parser.value(dpi)));
+    if (parser.isSet(ext)) {
+        options.extensions.clear();
+        for (const QString &given : parser.values(ext)) {
+            const QString extension = given.startsWith(QLatin1Char('.')) ? given.mid(1) : given;
+            // The scan takes a wildcard; an extension holding one would widen it unseen.
+            if (extension.isEmpty() || extension.contains(QLatin1Char('/')) || extension.contains(QLatin1Char('*'))
+                || extension.contains(QLatin1Char('?')))
+                return badUsage(QStringLiteral("--ext needs a plain extension such as epub, not \"%1\"").arg(given));
+            options.extensions.append(extension);
+        }
+    }
+    options.skipExisting = parser.isSet(skip);
+    options.dryRun = parser.isSet(dryRun);
+    options.json = parser.isSet(json);
+    options.quiet = parser.isSet(quiet);
+    options.verbose = parser.isSet(verbose);
+    result.outcome = Outcome::Run;
+    return result;
+}

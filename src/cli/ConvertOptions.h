@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What one quorvane-convert command line asks for.
+struct ConvertOptions {
+    QStringList inputs;                             // books and folders, as given
+    QStringList extensions{QStringLiteral("epub")}; // what a folder scan takes, without the dot
+    QString outputFolder;                           // as given; empty: the current folder
+    bool besideBook = false;
+    int jobs = 0; // books at once; 0: automatic, as in the window
+    bool skipExisting = false;
+    int dpi = 0; // 0: pdf2djvu's own
+    bool dryRun = false;
+    bool json = false;
+    bool quiet = false;
+    bool verbose = false;
+};

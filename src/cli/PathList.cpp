@@ -1,0 +1,10 @@
+#include "PathList.h"
+
+#include "Failure.h"
+
+QString PathList::itemText(int i) const
+{
+    if (i < 1 || i > m_paths.size())
+        throw Failure(Failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+    return m_paths.at(i - 1);
+}

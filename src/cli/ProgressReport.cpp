@@ -1,0 +1,205 @@
+#include "ProgressReport.h"
+
+#include "BatchProgress.h"
+#include "ConverterProgress.h"
+#include "DisplayPath.h"
+#include "FileUtilities.h"
+
+#include <cmath>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace {
+
+// Often enough to look alive, rarely enough to cost nothing over ssh.
+constexpr int RedrawIntervalMs = 250;
+
+QString firstLine(const QString &text)
+{
+    return text.section(QLatin1Char('\n'), 0, 0).trimmed();
+}
+
+} // namespace
+
+ProgressReport::ProgressReport(FILE *stream, Style style, bool verbose, QObject *parent)
+    : QObject(parent)
+    , m_stream(stream)
+    , m_style(style)
+    , m_verbose(verbose)
+{
+    m_redrawTimer.setInterval(RedrawIntervalMs);
+    connect(&m_redrawTimer, &QTimer::timeout, this, [this] { redraw(); });
+}
+
+ProgressReport::Style ProgressReport::styleFor(FILE *stream, bool quiet)
+{
+    if (quiet)
+        return Style::Silent;
+    // A terminal that cannot move its cursor gets the plain lines.
+    const QByteArray term = qgetenv("TERM");
+    return ::isatty(::fileno(stream)) && !term.isEmpty() && term != "dumb" ? Style::Live : Style::Plain;
+}
+
+void ProgressReport::begin(const QStringList &sources, int settled)
+{
+    m_books = int(sources.size()) + settled;
+    m_ended = settled;
+    for (const QString &source : sources)
+        m_weights.insert(source, ConverterProgress::estimatedPages(source));
+    m_clock.start();
+    if (m_style == Style::Live) {
+        redraw();
+        m_redrawTimer.start();
+    }
+}
+
+void ProgressReport::bookChanged(const BookConversion &book)
+{
+    const QString source = book.plan().source;
+    if (book.isOver())
+        return;
+    m_weights.insert(source, book.weight());
+    m_runningWork.insert(source, book.workDone());
+    if (!m_running.contains(source)) {
+        m_runningOrder.append(source);
+        m_running.insert(source, {fileNameOf(source), QString()});
+    }
+    m_running[source].status = book.statusText();
+
+    const BookConversion::State previous = m_states.value(source, BookConversion::State::Waiting);
+    m_states.insert(source, book.state());
+    if (m_verbose && book.state() != previous) {
+        if (book.state() == BookConversion::State::MakingPdf)
+            note(QStringLiteral("start %1 -> %2").arg(DisplayPath::of(source), DisplayPath::of(book.plan().djvu)));
+        else if (book.state() == BookConversion::State::MakingDjvu)
+            note(QStringLiteral("djvu %1 (%2 pages)").arg(DisplayPath::of(source)).arg(book.pages()));
+    }
+    scheduleRedraw();
+}
+
+void ProgressReport::bookEnded(const BookConversion &book)
+{
+    const QString source = book.plan().source;
+    ++m_ended;
+    m_finishedWork += book.weight();
+    m_weights.insert(source, book.weight());
+    m_runningOrder.removeOne(source);
+    m_running.remove(source);
+    m_runningWork.remove(source);
+    if (m_style == Style::Live)
+        redraw({endLine(book)});
+    else
+        note(endLine(book));
+}
+
+void ProgressReport::note(const QString &line)
+{
+    if (m_style == Style::Live) {
+        redraw({line});
+    } else if (m_style == Style::Plain) {
+        std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), m_stream);
+        std::fflush(m_stream);
+    }
+}
+
+void ProgressReport::end(const QString &lastLine)
+{
+    m_redrawTimer.stop();
+    if (m_style == Style::Live) {
+        // The live lines go; only the last line stays.
+        m_runningOrder.clear();
+        m_books = 0;
+        redraw({lastLine});
+    } else {
+        note(lastLine);
+    }
+}
+
+QString ProgressReport::endLine(const BookConversion &book)
+{
+    const QString source = DisplayPath::of(book.plan().source);
+    const QString output = DisplayPath::of(book.plan().djvu);
+    switch (book.state()) {
+    case BookConversion::State::Done: {
+        QString line = QStringLiteral("done %1 -> %2 (%3 pages, %4 s)")
+                           .arg(source, output)
+                           .arg(book.pages())
+                           .arg(qRound(book.seconds()));
+        if (!book.warning().isEmpty())
+            line += QStringLiteral(", warning: ") + firstLine(book.warning());
+        return line;
+    }
+    case BookConversion::State::Skipped:
+        return QStringLiteral("skipped %1: %2 exists").arg(source, output);
+    case BookConversion::State::Stopped:
+        return QStringLiteral("stopped %1").arg(source);
+    case BookConversion::State::Failed:
+        return QStringLiteral("failed %1: %2").arg(source, firstLine(book.reason()));
+    default:
+        return book.statusText() + QLatin1Char(' ') + source;
+    }
+}
+
+QStringList ProgressReport::liveLines() const
+{
+    QStringList lines;
+    double running = 0.0;
+    for (const QString &source : m_runningOrder) {
+        const Running &book = m_running.value(source);
+        lines.append(QStringLiteral("  %1  %2").arg(book.name, book.status));
+        running += m_runningWork.value(source);
+    }
+    if (m_books == 0)
+        return lines;
+    double total = 0.0;
+    for (double weight : m_weights)
+        total += weight;
+    const double done = m_finishedWork + running;
+    QString totalLine = QStringLiteral("%1 of %2 books, %3 of %4 pages, %5 s")
+                            .arg(m_ended)
+                            .arg(m_books)
+                            .arg(qint64(std::floor(done)))
+                            .arg(qint64(std::round(total)))
+                            .arg(m_clock.elapsed() / 1000);
+    const QString left = BatchProgress::timeLeft(done, total, m_clock.elapsed());
+    if (!left.isEmpty())
+        totalLine += QStringLiteral(", ") + left;
+    lines.append(totalLine);
+    return lines;
+}
+
+void ProgressReport::scheduleRedraw()
+{
+    // Converters report many times a second; the timer draws what is current.
+    if (m_style == Style::Live && !m_redrawTimer.isActive())
+        m_redrawTimer.start();
+}
+
+void ProgressReport::redraw(const QStringList &notes)
+{
+    if (m_style != Style::Live)
+        return;
+    QByteArray out;
+    // Back to the first live line, and everything below it cleared.
+    if (m_drawnLines > 0)
+        out += "\x1b[" + QByteArray::number(m_drawnLines) + "A";
+    out += "\r\x1b[J";
+    for (const QString &line : notes)
+        out += line.toLocal8Bit() + '\n';
+    // A live line that wrapped would throw off the count of lines to go back.
+    const int width = terminalWidth();
+    const QStringList lines = liveLines();
+    for (const QString &line : lines)
+        out += (width > 1 && line.size() >= width ? line.left(width - 1) : line).toLocal8Bit() + '\n';
+    m_drawnLines = int(lines.size());
+    std::fwrite(out.constData(), 1, size_t(out.size()), m_stream);
+    std::fflush(m_stream);
+}
+
+int ProgressReport::terminalWidth() const
+{
+    winsize size {};
+    if (::ioctl(::fileno(m_stream), TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+        return size.ws_col;
+    return 80;
+}

@@ -1,0 +1,53 @@
+#include "CommandLine.h"
+#include "ConvertCommand.h"
+#include "ExitCode.h"
+#include "Platform.h"
+#include "TerminationSignal.h"
+
+#include <QCoreApplication>
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+void ignoreBrokenPipe(int) {}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // A reader that goes away (| head) must not kill the command in the middle of a
+    // run, leaving its converters and runtime behind. A handler rather than SIG_IGN,
+    // so the converters start with the default again.
+    std::signal(SIGPIPE, ignoreBrokenPipe);
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Marvetta"));
+    QCoreApplication::setApplicationName(QStringLiteral("quorvane-convert"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
+
+    const CommandLine::Result parsed = CommandLine::parse(QCoreApplication::arguments());
+    switch (parsed.outcome) {
+    case CommandLine::Outcome::ShowHelp:
+    case CommandLine::Outcome::ShowVersion:
+        std::fputs((parsed.text + QLatin1Char('\n')).toLocal8Bit().constData(), stdout);
+        return ExitCode::AllConverted;
+    case CommandLine::Outcome::BadUsage:
+        std::fprintf(stderr, "quorvane-convert: %s\nTry 'quorvane-convert --help' for more information.\n",
+                     parsed.text.toLocal8Bit().constData());
+        return ExitCode::BadUsage;
+    case CommandLine::Outcome::Run:
+        break;
+    }
+
+    // Books end from the event loop only, never inside the batch run's own steps.
+    Platform::setYieldsToEventLoop(false);
+    ConvertCommand command(parsed.options, Platform::programFolder());
+    // From here on Ctrl-C, SIGTERM and a closed ssh session stop the run cleanly.
+    TerminationSignal termination({SIGINT, SIGTERM, SIGHUP});
+    QObject::connect(&termination, &TerminationSignal::received, &command, &ConvertCommand::stop);
+    QObject::connect(&command, &ConvertCommand::finished, &app, [](int code) { QCoreApplication::exit(code); });
+    if (const std::optional<int> code = command.start())
+        return *code;
+    return app.exec();
+}

@@ -1,0 +1,352 @@
+#include "CommandRig.h"
+#include "EpubFixture.h"
+#include "StandInConverter.h"
+#include "TestTree.h"
+
+#include "../filelist/PrivilegeDrop.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+
+// quorvane-convert as a user runs it, against stand-in converters: every option,
+// every exit code, the JSON, the dry run, stopping by signal and bad input.
+namespace {
+
+const QByteArray Old("OLD");
+
+QString stoppable(const QString &pidFile)
+{
+    // Leaves a partial PDF and a helper in its process group, tells its group, then
+    // waits to be stopped.
+    return StandInConverter::writesPdf() + QStringLiteral("\nsleep 60 &\necho $$ > ")
+        + StandInConverter::quoted(pidFile + QStringLiteral(".tmp")) + QStringLiteral(" && mv ")
+        + StandInConverter::quoted(pidFile + QStringLiteral(".tmp")) + QLatin1Char(' ')
+        + StandInConverter::quoted(pidFile) + QStringLiteral("\nwait");
+}
+
+} // namespace
+
+class TestConvertCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void commandLines_data();
+    void commandLines();
+    void dpiReachesSecondConverter();
+    void jsonSummary();
+    void liveLinesOnATerminal();
+    void stopBySignal_data();
+    void stopBySignal();
+    void needsNoDisplayLibraries();
+
+private:
+    void writeBooks();
+
+    std::unique_ptr<TestTree> m_tree;
+    std::unique_ptr<CommandRig> m_rig;
+};
+
+void TestConvertCommand::initTestCase()
+{
+    // The unwritable output folder means nothing to root.
+    DropRootForPermissionTests();
+}
+
+void TestConvertCommand::init()
+{
+    m_tree = std::make_unique<TestTree>();
+    m_rig = std::make_unique<CommandRig>(*m_tree, StandInConverter::writesPdf(), StandInConverter::writesDjvu());
+    writeBooks();
+}
+
+void TestConvertCommand::cleanup()
+{
+    QFile::setPermissions(m_tree->path(QStringLiteral("locked")), QFile::ReadOwner | QFile::WriteOwner
+                                                                    | QFile::ExeOwner);
+    m_rig.reset();
+    m_tree.reset();
+}
+
+void TestConvertCommand::writeBooks()
+{
+    const QStringList paragraphs{QStringLiteral("A short page.")};
+    m_tree->makeFolder(QStringLiteral("books/sub"));
+    m_tree->makeFolder(QStringLiteral("other"));
+    for (const char *book : {"books/a.epub", "books/sub/c.epub", "books/~lock.epub", "books/.hidden.epub",
+                             "other/b.epub", "other/d.book"})
+        QVERIFY(EpubFixture::write(m_tree->path(QLatin1String(book)), QStringLiteral("Title"), paragraphs));
+    m_tree->writeFile(QStringLiteral("other/broken.epub"), "not a book at all");
+    m_tree->makeFolder(QStringLiteral("empty"));
+    m_tree->makeFolder(QStringLiteral("out"));
+    m_tree->makeFolder(QStringLiteral("locked"));
+    QFile::setPermissions(m_tree->path(QStringLiteral("locked")), QFile::ReadOwner | QFile::ExeOwner);
+}
+
+void TestConvertCommand::commandLines_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("existing"); // DjVu files there before, holding "OLD"
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("converted"); // must hold the stand-in's "DJVU"
+    QTest::addColumn<QStringList>("kept");      // must still hold "OLD"
+    QTest::addColumn<QStringList>("absent");
+    QTest::addColumn<QStringList>("outHas");
+    QTest::addColumn<QStringList>("errHas");
+    QTest::addColumn<bool>("convertersRun");
+
+    const QStringList none;
+    const QString outB = QStringLiteral("out/b.djvu");
+    const QString outA = QStringLiteral("out/a.djvu");
+
+    QTest::newRow("a book into the output folder")
+        << QStringList{"-o", "../out", "../other/b.epub"} << none << 0 << QStringList{outB} << none << none
+        << QStringList{"done ", "b.epub -> ", "b.djvu ("} << none << true;
+    QTest::newRow("a folder scanned with the window's admission rules")
+        << QStringList{"--output", "../out", "../books/"} << none << 0 << QStringList{outA, "out/c.djvu"} << none
+        << QStringList{"out/~lock.djvu", "out/.hidden.djvu"} << none << none << true;
+    QTest::newRow("into the current folder by default")
+        << QStringList{"../other/b.epub"} << none << 0 << QStringList{"work/b.djvu"} << none << none << none << none
+        << true;
+    QTest::newRow("beside each book")
+        << QStringList{"--beside", "../books"} << none << 0 << QStringList{"books/a.djvu", "books/sub/c.djvu"}
+        << none << QStringList{"work/a.djvu"} << none << none << true;
+    QTest::newRow("another extension for the scan")
+        << QStringList{"--ext", ".book", "-o", "../out", "../other"} << none << 0 << QStringList{"out/d.djvu"}
+        << none << QStringList{outB, "out/broken.djvu"} << none << none << true;
+    QTest::newRow("books at once")
+        << QStringList{"-j", "2", "-o", "../out", "../books", "../other/b.epub"} << none << 0
+        << QStringList{outA, "out/c.djvu", outB} << none << none << none << none << true;
+    QTest::newRow("a large library on one machine, started again")
+        << QStringList{"-j", "2", "--skip-existing", "-o", "../out", "../books"} << QStringList{outA} << 0
+        << QStringList{"out/c.djvu"} << QStringList{outA} << none << QStringList{"skipped ", "done "} << none << true;
+    QTest::newRow("replaces by default")
+        << QStringList{"-o", "../out", "../other/b.epub"} << QStringList{outB} << 0 << QStringList{outB} << none
+        << none << none << none << true;
+    QTest::newRow("replace asked for")
+        << QStringList{"--replace", "-o", "../out", "../other/b.epub"} << QStringList{outB} << 0 << QStringList{outB}
+        << none << none << none << none << true;
+    QTest::newRow("skip existing")
+        << QStringList{"--skip-existing", "-o", "../out", "../other/b.epub", "../books/a.epub"} << QStringList{outB}
+        << 0 << QStringList{outA} << QStringList{outB} << none << QStringList{"skipped ", "b.djvu exists"} << none
+        << true;
+    QTest::newRow("a book that is not an EPUB fails, the rest go on")
+        << QStringList{"-o", "../out", "../other/broken.epub", "../other/b.epub"} << none << 1 << QStringList{outB}
+        << none << QStringList{"out/broken.djvu"} << QStringList{"failed "}
+        << QStringList{"failed: ", "broken.epub"} << true;
+    QTest::newRow("quiet") << QStringList{"-q", "-o", "../out", "../other/b.epub"} << none << 0 << QStringList{outB}
+                           << none << none << none << none << true;
+    QTest::newRow("verbose") << QStringList{"-v", "-o", "../out", "../other/b.epub"} << none << 0
+                             << QStringList{outB} << none << none << QStringList{"start ", "djvu ", "done "} << none
+                             << true;
+    QTest::newRow("dry run lists, converts nothing, tells a refusal")
+        << QStringList{"-n", "-o", "../out", "../books", "../other/broken.epub"} << QStringList{outA} << 1 << none
+        << QStringList{outA} << QStringList{"out/c.djvu"}
+        << QStringList{"convert ", "a.djvu (replaces the existing DjVu file)", "c.djvu", "refuse ", "broken.epub"}
+        << none << false;
+    QTest::newRow("dry run tells a skip")
+        << QStringList{"--dry-run", "--skip-existing", "-o", "../out", "../other/b.epub"} << QStringList{outB} << 0
+        << none << QStringList{outB} << none << QStringList{"skip ", "b.djvu exists"} << none << false;
+    QTest::newRow("help") << QStringList{"--help"} << none << 0 << none << none << none
+                          << QStringList{"Usage: quorvane-convert [options] BOOK-OR-FOLDER...", "--dry-run"} << none
+                          << false;
+    QTest::newRow("version") << QStringList{"--version"} << none << 0 << none << none << none
+                             << QStringList{"quorvane-convert 1."} << none << false;
+    QTest::newRow("no book given") << QStringList{"-o", "../out"} << none << 2 << none << none << none << none
+                                   << QStringList{"no book or folder given"} << false;
+    QTest::newRow("unknown option") << QStringList{"--fast", "../other/b.epub"} << none << 2 << none << none
+                                    << QStringList{"work/b.djvu"} << none << QStringList{"fast"} << false;
+    QTest::newRow("a missing book stops everything before the start")
+        << QStringList{"-o", "../out", "../other/b.epub", "../other/gone.epub"} << none << 2 << none << none
+        << QStringList{outB} << none << QStringList{"no such file or folder: ../other/gone.epub"} << false;
+    QTest::newRow("a folder without books")
+        << QStringList{"-o", "../out", "../empty"} << none << 2 << none << none << none << none
+        << QStringList{"no books (*.epub) in folder: ../empty"} << false;
+    QTest::newRow("missing output folder")
+        << QStringList{"-o", "../nowhere", "../other/b.epub"} << none << 2 << none << none << none << none
+        << QStringList{"output folder does not exist: ../nowhere"} << false;
+    QTest::newRow("output folder is a file")
+        << QStringList{"-o", "../other/d.book", "../other/b.epub"} << none << 2 << none << none << none << none
+        << QStringList{"output folder is not a folder: ../other/d.book"} << false;
+    QTest::newRow("unwritable output folder")
+        << QStringList{"-o", "../locked", "../other/b.epub"} << none << 2 << none << none << none << none
+        << QStringList{"output folder is not writable: ../locked"} << false;
+    QTest::newRow("output folder and beside together")
+        << QStringList{"-o", "../out", "--beside", "../other/b.epub"} << none << 2 << none << none
+        << QStringList{outB} << none << QStringList{"--output and --beside"} << false;
+    QTest::newRow("jobs not a number") << QStringList{"-j", "0", "../other/b.epub"} << none << 2 << none << none
+                                       << none << none << QStringList{"--jobs needs a whole number"} << false;
+    QTest::newRow("dpi not a number") << QStringList{"--dpi", "high", "../other/b.epub"} << none << 2 << none
+                                      << none << none << none << QStringList{"--dpi needs a whole number"} << false;
+    QTest::newRow("extension with a wildcard") << QStringList{"--ext", "*", "../other"} << none << 2 << none << none
+                                               << none << none << QStringList{"--ext needs a plain extension"}
+                                               << false;
+}
+
+void TestConvertCommand::commandLines()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, existing);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, converted);
+    QFETCH(QStringList, kept);
+    QFETCH(QStringList, absent);
+    QFETCH(QStringList, outHas);
+    QFETCH(QStringList, errHas);
+    QFETCH(bool, convertersRun);
+
+    if (arguments.contains(QLatin1String("../locked")) && !TestTree::permissionsAreEnforced())
+        QSKIP("folder permissions are not enforced for this user");
+    for (const QString &file : existing)
+        m_tree->writeFile(file, Old);
+
+    const CommandRig::Outcome outcome = m_rig->run(arguments);
+    const QString said = QString::fromLocal8Bit(outcome.out + "\n--- standard error:\n" + outcome.err);
+    QVERIFY2(outcome.exitCode == exitCode, qPrintable(QString::number(outcome.exitCode) + QLatin1Char('\n') + said));
+    for (const QString &file : converted)
+        QVERIFY2(TestTree::readFile(m_tree->path(file)) == "DJVU", qPrintable(file + QLatin1Char('\n') + said));
+    for (const QString &file : kept)
+        QCOMPARE(TestTree::readFile(m_tree->path(file)), Old);
+    for (const QString &file : absent)
+        QVERIFY2(!QFileInfo::exists(m_tree->path(file)), qPrintable(file));
+    for (const QString &text : outHas)
+        QVERIFY2(outcome.out.contains(text.toLocal8Bit()), qPrintable(text + QLatin1Char('\n') + said));
+    for (const QString &text : errHas)
+        QVERIFY2(outcome.err.contains(text.toLocal8Bit()), qPrintable(text + QLatin1Char('\n') + said));
+    if (arguments.contains(QLatin1String("-q")))
+        QVERIFY2(outcome.out.isEmpty(), outcome.out.constData());
+    // Nothing is started unless books are converted; nothing is left behind either way.
+    QCOMPARE(!StandInConverter::calls(m_rig->log()).isEmpty(), convertersRun);
+    QCOMPARE(m_rig->privateFolderEntries(), QStringList());
+    const QStringList outputs = QDir(m_tree->path(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden);
+    for (const QString &name : outputs)
+        QVERIFY2(name.endsWith(QLatin1String(".djvu")) && !name.startsWith(QLatin1Char('.')), qPrintable(name));
+}
+
+void TestConvertCommand::dpiReachesSecondConverter()
+{
+    const CommandRig::Outcome outcome = m_rig->run({"--dpi", "300", "-o", "../out", "../other/b.epub"});
+    QCOMPARE(outcome.exitCode, 0);
+    bool seen = false;
+    for (const StandInConverter::Call &call : StandInConverter::calls(m_rig->log())) {
+        // Its option probe (--help) is not a conversion.
+        if (!call.program.endsWith(QLatin1String("/pdf2djvu")) || !call.arguments.contains(QLatin1String("-o")))
+            continue;
+        seen = true;
+        const qsizetype at = call.arguments.indexOf(QLatin1String("-d"));
+        QVERIFY2(at >= 0 && call.arguments.value(at + 1) == QLatin1String("300"),
+                 qPrintable(call.arguments.join(QLatin1Char(' '))));
+    }
+    QVERIFY(seen);
+}
+
+void TestConvertCommand::jsonSummary()
+{
+    const CommandRig::Outcome outcome =
+        m_rig->run({"--json", "-o", "../out", "../other/b.epub", "../other/broken.epub"});
+    QCOMPARE(outcome.exitCode, 1);
+    QJsonParseError error;
+    // Standard output holds the document and nothing else; progress went to standard error.
+    const QJsonDocument document = QJsonDocument::fromJson(outcome.out, &error);
+    QVERIFY2(error.error == QJsonParseError::NoError, outcome.out.constData());
+    const QJsonObject root = document.object();
+    QCOMPARE(root.value(QLatin1String("exitCode")).toInt(), 1);
+    QCOMPARE(root.value(QLatin1String("dryRun")).toBool(), false);
+    QCOMPARE(root.value(QLatin1String("converted")).toInt(), 1);
+    QCOMPARE(root.value(QLatin1String("failed")).toInt(), 1);
+    const QJsonArray books = root.value(QLatin1String("books")).toArray();
+    QCOMPARE(books.size(), 2);
+    const QStringList keys{"output", "pages", "reason", "seconds", "source", "status"};
+    for (const QJsonValue &book : books)
+        QCOMPARE(book.toObject().keys(), keys);
+    const QJsonObject first = books.at(0).toObject();
+    QCOMPARE(first.value(QLatin1String("source")).toString(), m_tree->path(QStringLiteral("other/b.epub")));
+    QCOMPARE(first.value(QLatin1String("output")).toString(), m_tree->path(QStringLiteral("out/b.djvu")));
+    QCOMPARE(first.value(QLatin1String("status")).toString(), QStringLiteral("converted"));
+    QVERIFY(first.value(QLatin1String("pages")).toInt() >= 1);
+    QVERIFY(first.value(QLatin1String("seconds")).isDouble());
+    const QJsonObject second = books.at(1).toObject();
+    QCOMPARE(second.value(QLatin1String("status")).toString(), QStringLiteral("failed"));
+    QVERIFY(!second.value(QLatin1String("reason")).toString().isEmpty());
+    QVERIFY(outcome.err.contains("done "));
+}
+
+void TestConvertCommand::liveLinesOnATerminal()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("script")).isEmpty())
+        QSKIP("no script command (util-linux) to give the command a terminal");
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TEMP"), m_rig->temporaryBase());
+    environment.insert(QStringLiteral("TERM"), QStringLiteral("xterm"));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(m_tree->path(QStringLiteral("work")));
+    const QString command = StandInConverter::quoted(m_rig->programFolder() + QStringLiteral("/quorvane-convert"))
+        + QStringLiteral(" -o ../out ../other/b.epub ../books/a.epub");
+    process.start(QStringLiteral("script"), {QStringLiteral("-qec"), command, QStringLiteral("/dev/null")});
+    QVERIFY(process.waitForFinished(60000));
+    const QByteArray screen = process.readAllStandardOutput();
+    QVERIFY2(process.exitCode() == 0, screen.constData());
+    // Drawn in place: back over the live lines and cleared below them.
+    QVERIFY2(screen.contains("\x1b[J") && screen.contains("of 2 books, "), screen.constData());
+    QVERIFY2(screen.contains("done ") && screen.contains("2 books converted."), screen.constData());
+}
+
+void TestConvertCommand::stopBySignal_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("Ctrl-C") << int(SIGINT) << 130;
+    QTest::newRow("SIGTERM") << int(SIGTERM) << 128 + SIGTERM;
+}
+
+void TestConvertCommand::stopBySignal()
+{
+    QFETCH(int, signalNumber);
+    QFETCH(int, exitCode);
+    m_rig.reset();
+    m_tree = std::make_unique<TestTree>();
+    const QString pidFile = m_tree->path(QStringLiteral("started.pid"));
+    m_rig = std::make_unique<CommandRig>(*m_tree, stoppable(pidFile), StandInConverter::writesDjvu());
+    writeBooks();
+
+    QProcess process;
+    m_rig->start(process, {"-j", "1", "--json", "-o", "../out", "../other/b.epub", "../books/a.epub"});
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(pidFile), 30000);
+    const pid_t group = pid_t(TestTree::readFile(pidFile).trimmed().toInt());
+    QVERIFY(group > 0);
+    QVERIFY(::kill(pid_t(process.processId()), signalNumber) == 0);
+    QVERIFY(process.waitForFinished(30000));
+
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), exitCode);
+    const QJsonObject root = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    QCOMPARE(root.value(QLatin1String("stopped")).toInt(), 2);
+    // No partial PDF or DjVu, no run folder with its runtime, no converter or helper.
+    QCOMPARE(QDir(m_tree->path(QStringLiteral("out"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+    QCOMPARE(m_rig->privateFolderEntries(), QStringList());
+    QTRY_VERIFY_WITH_TIMEOUT(::kill(-group, 0) != 0 && errno == ESRCH, 5000);
+}
+
+void TestConvertCommand::needsNoDisplayLibraries()
+{
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), {QStringLiteral(QUORVANE_CONVERT_PATH)});
+    QVERIFY(ldd.waitForFinished(30000));
+    const QByteArray libraries = ldd.readAllStandardOutput();
+    QVERIFY2(libraries.contains("libQt6Core"), libraries.constData());
+    QVERIFY2(!libraries.contains("libQt6Gui"), libraries.constData());
+    QVERIFY2(!libraries.contains("libQt6Widgets"), libraries.constData());
+}
+
+QTEST_GUILESS_MAIN(TestConvertCommand)
+#include "tst_convertcommand.moc"
