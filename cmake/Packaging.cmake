@@ -25,21 +25,25 @@ install(FILES ${_packaging}/debian/copyright DESTINATION ${_doc})
 # so the same sources give the same bytes.
 find_program(QUORVANE_GZIP_PROGRAM gzip REQUIRED)
 set(_compressed)
-foreach(_pair changelog:debian/changelog:changelog.gz quorvane.1:quorvane.1:quorvane.1.gz)
-  string(REPLACE ":" ";" _pair "${_pair}")
-  list(GET _pair 1 _source)
-  list(GET _pair 2 _output)
+foreach(_pair
+    "${_packaging}/debian/changelog|changelog.gz"
+    "${PROJECT_SOURCE_DIR}/docs/man/quorvane.1|quorvane.1.gz"
+    "${PROJECT_SOURCE_DIR}/docs/man/quorvane-convert.1|quorvane-convert.1.gz")
+  string(REPLACE "|" ";" _pair "${_pair}")
+  list(GET _pair 0 _source)
+  list(GET _pair 1 _output)
   set(_output ${CMAKE_BINARY_DIR}/packaging/${_output})
   add_custom_command(OUTPUT ${_output}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging
-    COMMAND sh -c "'${QUORVANE_GZIP_PROGRAM}' -9nc '${_packaging}/${_source}' > '${_output}'"
-    DEPENDS ${_packaging}/${_source}
+    COMMAND sh -c "'${QUORVANE_GZIP_PROGRAM}' -9nc '${_source}' > '${_output}'"
+    DEPENDS ${_source}
     VERBATIM)
   list(APPEND _compressed ${_output})
 endforeach()
 add_custom_target(quorvane_packaging_docs ALL DEPENDS ${_compressed})
 install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz DESTINATION ${_doc})
-install(FILES ${CMAKE_BINARY_DIR}/packaging/quorvane.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/quorvane.1.gz ${CMAKE_BINARY_DIR}/packaging/quorvane-convert.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The second converter's link beside the program: relative within one top-level
 # folder (Debian's rule, and it survives the tree being mounted elsewhere),

@@ -27,3 +27,12 @@ test -s "$home/.config/Marvetta/Quorvane.conf"
 
 HOME=$home XDG_CONFIG_HOME=$home/.config QT_QPA_PLATFORM=offscreen \
   QUORVANE_INSTALLED_PROGRAM_DIR="$prefix/lib/quorvane" "$conversion_test"
+
+# The command-line twin: its version, its manual and completion, and one real conversion.
+"$prefix/bin/quorvane-convert" --version | grep -q '^quorvane-convert '
+test -f "$prefix/share/man/man1/quorvane-convert.1.gz"
+test -f "$prefix/share/man/man1/quorvane.1.gz"
+test -f "$prefix/share/bash-completion/completions/quorvane-convert"
+out=$(mktemp -d -p "$home")
+HOME=$home TEMP=$home "$prefix/bin/quorvane-convert" -q -o "$out" "$prefix/lib/quorvane/Samples/Aesop Fables.epub"
+djvudump "$out/Aesop Fables.djvu" | grep -q FORM:DJV
