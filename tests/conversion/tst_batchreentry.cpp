@@ -31,6 +31,42 @@ public:
     mutable int reads = 0;
 };
 
+// Three real books and stand-in converters around one batch run.
+template<typename List>
+struct Rig {
+    explicit Rig(const QString &booksAtOnce, const QString &firstConverterBefore = QString())
+        : runtime(tree.path(QStringLiteral("runtime")))
+        , run(list, output, bar, pointer, prompts, runtime, settings, tree.path(QStringLiteral("program")),
+              QStringLiteral("Form1.PushButton2_Click"))
+    {
+        tree.makeFolder(QStringLiteral("books"));
+        for (const char *name : {"a.epub", "b.epub", "c.epub"}) {
+            const QString path = tree.path(QStringLiteral("books/") + QLatin1String(name));
+            if (!EpubFixture::write(path, QStringLiteral("T"), {QStringLiteral("text")}))
+                qFatal("zip failed for a test book");
+            list.append(path);
+        }
+        const QString log = tree.path(QStringLiteral("calls.log"));
+        StandInConverter::write(tree.path(QStringLiteral("runtime/ebook-convert")),
+                                firstConverterBefore + StandInConverter::writesPdf(), log);
+        StandInConverter::write(tree.path(QStringLiteral("program/pdf2djvu/pdf2djvu")), StandInConverter::writesDjvu(), log);
+        output.folder = tree.makeFolder(QStringLiteral("out"));
+        settings.values.insert(QStringLiteral("BooksAtOnce"), booksAtOnce);
+    }
+
+    bool converted(const QString &name) const { return QFile::exists(tree.path(QStringLiteral("out/") + name)); }
+
+    TestTree tree;
+    List list;
+    FakeOutputMode output;
+    FakeProgressBar bar;
+    FakeBusyPointer pointer;
+    ScriptedPrompts prompts;
+    FakeRuntime runtime;
+    MemorySettingsStore settings;
+    BatchConversion run;
+};
+
 } // namespace
 
 // Error reports are modal boxes: while one is open the event loop runs on, books
@@ -42,80 +78,38 @@ class TestBatchReentry : public QObject
 private slots:
     void booksEndingUnderAnErrorReport()
     {
-        TestTree tree;
-        tree.makeFolder(QStringLiteral("books"));
-        ListFailingOnce list;
-        for (const char *name : {"a.epub", "b.epub", "c.epub"}) {
-            const QString path = tree.path(QStringLiteral("books/") + QLatin1String(name));
-            QVERIFY(EpubFixture::write(path, QStringLiteral("T"), {QStringLiteral("text")}));
-            list.append(path);
-        }
-        list.failing = 2;
-        const QString log = tree.path(QStringLiteral("calls.log"));
-        StandInConverter::write(tree.path(QStringLiteral("runtime/ebook-convert")), StandInConverter::writesPdf(), log);
-        StandInConverter::write(tree.path(QStringLiteral("program/pdf2djvu/pdf2djvu")), StandInConverter::writesDjvu(), log);
-
-        FakeOutputMode output;
-        output.folder = tree.makeFolder(QStringLiteral("out"));
-        FakeProgressBar bar;
-        FakeBusyPointer pointer;
-        ScriptedPrompts prompts;
+        Rig<ListFailingOnce> rig(QStringLiteral("2"));
+        rig.list.failing = 2;
         // The first book ends while the report about the second is open.
-        prompts.whileShowingMessage = [&prompts] {
-            if (prompts.asked.size() == 1)
+        rig.prompts.whileShowingMessage = [&rig] {
+            if (rig.prompts.asked.size() == 1)
                 QTest::qWait(1500);
         };
-        FakeRuntime runtime(tree.path(QStringLiteral("runtime")));
-        MemorySettingsStore settings;
-        settings.values.insert(QStringLiteral("BooksAtOnce"), QStringLiteral("2"));
-        BatchConversion run(list, output, bar, pointer, prompts, runtime, settings, tree.path(QStringLiteral("program")),
-                            QStringLiteral("Form1.PushButton2_Click"));
-        QSignalSpy finished(&run, &BatchConversion::runFinished);
+        QSignalSpy finished(&rig.run, &BatchConversion::runFinished);
 
-        run.start();
+        rig.run.start();
         QVERIFY(finished.wait(30000));
         QCOMPARE(finished.count(), 1);
-        const QStringList messages = prompts.messages();
+        const QStringList messages = rig.prompts.messages();
         QCOMPARE(messages.size(), 2);
         QVERIFY2(messages.first().contains(QStringLiteral("at line 142")), qPrintable(messages.first()));
         QVERIFY2(messages.last().startsWith(QStringLiteral("Done.")), qPrintable(messages.last()));
-        QVERIFY(QFile::exists(tree.path(QStringLiteral("out/a.djvu"))));
-        QVERIFY(QFile::exists(tree.path(QStringLiteral("out/c.djvu"))));
+        QVERIFY(rig.converted(QStringLiteral("a.djvu")));
+        QVERIFY(rig.converted(QStringLiteral("c.djvu")));
     }
 
     void waitingRowsRemovedDuringARun()
     {
-        TestTree tree;
-        tree.makeFolder(QStringLiteral("books"));
-        FakeInputList list;
-        for (const char *name : {"a.epub", "b.epub", "c.epub"}) {
-            const QString path = tree.path(QStringLiteral("books/") + QLatin1String(name));
-            QVERIFY(EpubFixture::write(path, QStringLiteral("T"), {QStringLiteral("text")}));
-            list.append(path);
-        }
-        const QString log = tree.path(QStringLiteral("calls.log"));
-        StandInConverter::write(tree.path(QStringLiteral("runtime/ebook-convert")),
-                                QStringLiteral("sleep 1; ") + StandInConverter::writesPdf(), log);
-        StandInConverter::write(tree.path(QStringLiteral("program/pdf2djvu/pdf2djvu")), StandInConverter::writesDjvu(), log);
-        FakeOutputMode output;
-        output.folder = tree.makeFolder(QStringLiteral("out"));
-        FakeProgressBar bar;
-        FakeBusyPointer pointer;
-        ScriptedPrompts prompts;
-        FakeRuntime runtime(tree.path(QStringLiteral("runtime")));
-        MemorySettingsStore settings;
-        settings.values.insert(QStringLiteral("BooksAtOnce"), QStringLiteral("1"));
-        BatchConversion run(list, output, bar, pointer, prompts, runtime, settings, tree.path(QStringLiteral("program")),
-                            QStringLiteral("Form1.PushButton2_Click"));
-        QSignalSpy finished(&run, &BatchConversion::runFinished);
+        Rig<FakeInputList> rig(QStringLiteral("1"), QStringLiteral("sleep 1; "));
+        QSignalSpy finished(&rig.run, &BatchConversion::runFinished);
 
-        run.start();
+        rig.run.start();
         // The user removes the last two rows while the first converts.
-        list.items.removeLast();
-        list.items.removeLast();
+        rig.list.items.removeLast();
+        rig.list.items.removeLast();
         QVERIFY(finished.wait(30000));
-        QCOMPARE(prompts.messages(), QStringList{QStringLiteral("Done.")});
-        QVERIFY(QFile::exists(tree.path(QStringLiteral("out/a.djvu"))));
+        QCOMPARE(rig.prompts.messages(), QStringList{QStringLiteral("Done.")});
+        QVERIFY(rig.converted(QStringLiteral("a.djvu")));
     }
 };
 
