@@ -63,7 +63,6 @@ public:
     double weight() const { return m_pages; }
     double workDone() const;
     int pages() const { return m_pages; }
-    qint64 djvuSize() const { return m_djvuSize; }
     double seconds() const { return m_clock.isValid() ? m_clock.elapsed() / 1000.0 : 0.0; }
 
 signals:

@@ -33,8 +33,6 @@ public:
 
     void start(const Request &request);
     bool isRunning() const;
-    // The process group id while it runs (its leader's pid), else 0.
-    qint64 processGroup() const { return m_group; }
 
     // Asks the whole process group to end (SIGTERM; the first converter starts
     // helpers of its own) and kills what is left after the grace time (SIGKILL).
