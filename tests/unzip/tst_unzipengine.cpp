@@ -250,6 +250,8 @@ private slots:
     void existingFiles();
     void sameNameTwice_data();
     void sameNameTwice();
+    void fileWhereFolderGoes_data();
+    void fileWhereFolderGoes();
     void spaceToUnderScore();
     void lineEnds_data();
     void lineEnds();
@@ -818,6 +820,38 @@ void TestUnzipEngine::sameNameTwice()
     QCOMPARE(out.files.size(), 41);
     QCOMPARE(out.files.value(QStringLiteral("a.txt")), expected);
     QCOMPARE(out.files.value(QStringLiteral("f39.txt")), text(39));
+}
+
+void TestUnzipEngine::fileWhereFolderGoes_data()
+{
+    // The file may still be waiting to be written when the folder is wanted.
+    addLimitColumns();
+    addLimitRows("file first", [](QTestData &row) { Q_UNUSED(row); });
+}
+
+void TestUnzipEngine::fileWhereFolderGoes()
+{
+    QFETCH(std::optional<EngineLimits>, limits);
+    TestTree tree;
+    ArchiveBuilder builder;
+    for (int i = 0; i < 40; ++i)
+        builder.file("d" + QByteArray::number(i % 4) + "/f" + QByteArray::number(i) + ".txt", text(i));
+    builder.file("x", "file").file("x/inner.txt", "inner").file("y/after.txt", "after");
+    builder.write(tree.path(QStringLiteral("a.zip")));
+    EngineCall call;
+    call.limits = limits;
+    call.archivePath = tree.path(QStringLiteral("a.zip"));
+    call.extractFolder = tree.path(QStringLiteral("out"));
+    call.options.UseFolderNames = 1;
+    RUN_EXPECTING(call, UNZIP_ERROR);
+    // As one after the other: the file is written, the entry below it fails.
+    QVERIFY2(call.said("x/inner.txt: cannot open folder " + QFile::encodeName(tree.path(QStringLiteral("out/x")))
+                       + ": Not a directory"),
+             call.transcript().constData());
+    const TreeSnapshot out = TreeSnapshot::of(call.extractFolder);
+    QCOMPARE(out.files.size(), 42);
+    QCOMPARE(out.files.value(QStringLiteral("x")), QByteArray("file"));
+    QCOMPARE(out.files.value(QStringLiteral("y/after.txt")), QByteArray("after"));
 }
 
 void TestUnzipEngine::spaceToUnderScore()

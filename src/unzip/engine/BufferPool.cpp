@@ -12,7 +12,9 @@ BufferPool::BufferPool(size_t bytesKept)
 
 ByteBuffer BufferPool::take(size_t size)
 {
-    const size_t block = std::bit_ceil(std::max(size, SmallestBlock));
+    if (size < ByteBuffer::MappedFrom)
+        return ByteBuffer::allocate(size);
+    const size_t block = std::bit_ceil(size);
     {
         std::lock_guard<std::mutex> guard(m_lock);
         const auto found = m_free.find(block);
@@ -31,7 +33,7 @@ ByteBuffer BufferPool::take(size_t size)
 
 void BufferPool::give(ByteBuffer buffer)
 {
-    if (!buffer.bytes || !std::has_single_bit(buffer.capacity) || buffer.capacity < SmallestBlock)
+    if (!buffer.bytes || !std::has_single_bit(buffer.capacity) || buffer.capacity < ByteBuffer::MappedFrom)
         return;
     std::lock_guard<std::mutex> guard(m_lock);
     if (m_bytesFree + buffer.capacity > m_bytesKept)

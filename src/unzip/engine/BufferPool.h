@@ -8,10 +8,12 @@
 
 namespace UnzipEngine {
 
-// Keeps some of the blocks that entries were held in, so the next entries reuse
-// memory that is already mapped instead of faulting in fresh pages (large
-// blocks are mapped and unmapped directly). What it keeps is bounded, as it
-// adds to the engine's peak memory. Shared by the workers and the calling thread.
+// Keeps some of the large blocks that entries were held in, so the next
+// entries reuse memory that is already mapped instead of faulting in fresh
+// pages (large blocks are mapped and unmapped directly); small blocks are left
+// to the allocator, which keeps them well already. What it keeps is bounded,
+// as it adds to the engine's peak memory. Shared by the workers and the
+// calling thread.
 class BufferPool
 {
 public:
@@ -22,8 +24,7 @@ public:
     void give(ByteBuffer buffer);
 
 private:
-    // Blocks are whole powers of two of at least a page, so freed blocks fit later entries.
-    static constexpr size_t SmallestBlock = 4096;
+    // Large blocks are whole powers of two, so freed blocks fit later entries.
 
     std::mutex m_lock;
     std::multimap<size_t, ByteBuffer> m_free; // by capacity

@@ -142,8 +142,14 @@ void ExtractionRun::extractOrTest()
 {
     const bool testing = m_options->TestZip != 0;
     if (!testing) {
-        m_output = std::make_unique<OutputFolder>(m_options->ExtractFolder ? m_options->ExtractFolder : "",
-                                                  [this] { collectWrites(true); });
+        // Only a file handed to the write pool under the folder's own path can
+        // stand in its way; the others need not be waited for.
+        m_output = std::make_unique<OutputFolder>(
+            m_options->ExtractFolder ? m_options->ExtractFolder : "", [this] { collectWrites(true); },
+            [this](const std::string &folder) {
+                if (m_written.mayContain(folder))
+                    collectWrites(true);
+            });
     }
     m_overwrite = std::make_unique<OverwriteRule>(*m_options, m_channel);
     if (m_options->MessageLevel > 0)

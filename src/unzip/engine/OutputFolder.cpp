@@ -28,9 +28,11 @@ bool makeFolders(const std::string &path)
 
 } // namespace
 
-OutputFolder::OutputFolder(std::string root, std::function<void()> beforeChanging)
+OutputFolder::OutputFolder(std::string root, std::function<void()> beforeClosing,
+                           std::function<void(const std::string &)> beforeCreating)
     : m_root(std::move(root))
-    , m_beforeChanging(std::move(beforeChanging))
+    , m_beforeClosing(std::move(beforeClosing))
+    , m_beforeCreating(std::move(beforeCreating))
 {
     while (m_root.size() > 1 && m_root.back() == '/')
         m_root.pop_back();
@@ -113,8 +115,8 @@ OutputFolder::Outcome OutputFolder::open(const std::vector<std::string> &folders
         return Outcome::Ok;
     }
     if (m_open.size() + (folders.size() - walked) > MaxOpenFolders) {
-        if (m_beforeChanging)
-            m_beforeChanging();
+        if (m_beforeClosing)
+            m_beforeClosing();
         forgetAll();
         walked = 0;
     }
@@ -135,8 +137,8 @@ OutputFolder::Outcome OutputFolder::open(const std::vector<std::string> &folders
         const char *name = folders[i].c_str();
         int child = ::openat(current, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (child < 0 && errno == ENOENT) {
-            if (m_beforeChanging)
-                m_beforeChanging();
+            if (m_beforeCreating)
+                m_beforeCreating(shown(i));
             if (::mkdirat(current, name, 0777) != 0 && errno != EEXIST) {
                 reason = "cannot create " + shown(i) + ": " + std::strerror(errno);
                 leave();

@@ -16,10 +16,12 @@ class OutputFolder
 public:
     enum class Outcome { Ok, Refused, Failed };
 
-    // beforeChanging is called before folders handed out earlier are closed
-    // and before a folder is created: files still being created and written
-    // may need the folders, or stand where a folder is to go.
-    explicit OutputFolder(std::string root, std::function<void()> beforeChanging = {});
+    // beforeClosing is called before folders handed out earlier are closed:
+    // files still being created and written may need them. beforeCreating is
+    // called with a folder's display path before it is created: a file still
+    // to be created may stand where it is to go.
+    explicit OutputFolder(std::string root, std::function<void()> beforeClosing = {},
+                          std::function<void(const std::string &)> beforeCreating = {});
     OutputFolder(const OutputFolder &) = delete;
     OutputFolder &operator=(const OutputFolder &) = delete;
     ~OutputFolder();
@@ -36,7 +38,8 @@ private:
     void forgetAll();
 
     std::string m_root;
-    std::function<void()> m_beforeChanging;
+    std::function<void()> m_beforeClosing;
+    std::function<void(const std::string &)> m_beforeCreating;
     int m_rootFd = -1;
     std::unordered_map<std::string, int> m_open;
 };

@@ -36,29 +36,35 @@ unsigned WritePool::defaultWorkers()
     return std::clamp(std::thread::hardware_concurrency(), 1u, 2u);
 }
 
-void WritePool::reserve(size_t bytes)
+bool WritePool::hasRoom(size_t bytes, bool opened) const
+{
+    // One task larger than the byte bound alone still goes.
+    if (m_pendingTasks == 0)
+        return true;
+    return m_pendingTasks < MaxPendingTasks && (!opened || m_pendingOpenFiles < MaxPendingOpenFiles)
+        && m_pendingBytes + bytes <= MaxPendingBytes;
+}
+
+void WritePool::reserve(size_t bytes, bool opened)
 {
     std::unique_lock<std::mutex> guard(m_lock);
-    if (m_pendingFiles < MaxPendingFiles && (m_pendingFiles == 0 || m_pendingBytes + bytes <= MaxPendingBytes)) {
-        ++m_pendingFiles;
-        m_pendingBytes += bytes;
-        return;
+    if (!hasRoom(bytes, opened)) {
+        guard.unlock();
+        flush();
+        guard.lock();
+        m_progress.wait(guard, [&] { return hasRoom(bytes, opened); });
     }
-    guard.unlock();
-    flush();
-    guard.lock();
-    // One file larger than the byte bound alone still goes.
-    m_progress.wait(guard, [&] {
-        return m_pendingFiles == 0 || (m_pendingFiles < MaxPendingFiles && m_pendingBytes + bytes <= MaxPendingBytes);
-    });
-    ++m_pendingFiles;
+    ++m_pendingTasks;
+    m_pendingOpenFiles += opened ? 1 : 0;
     m_pendingBytes += bytes;
 }
 
 void WritePool::submit(Task task)
 {
-    reserve(task.streamed ? StreamedBytes : task.data.size);
+    reserve(task.streamed ? StreamedBytes : task.data.size, task.file != nullptr);
     task.number = m_submitted++;
+    if (!m_batch.empty() && m_batch.back().folder != task.folder)
+        flush();
     m_batch.push_back(std::move(task));
     // A streamed entry is worth a worker of its own at once.
     if (m_batch.size() >= BatchSize || m_batch.back().streamed)
@@ -103,24 +109,40 @@ void WritePool::drain()
 {
     flush();
     std::unique_lock<std::mutex> guard(m_lock);
-    m_progress.wait(guard, [this] { return m_pendingFiles == 0; });
+    m_progress.wait(guard, [this] { return m_pendingTasks == 0; });
+}
+
+WritePool::Batch WritePool::takeBatch()
+{
+    auto chosen = std::find_if(m_queue.begin(), m_queue.end(), [this](const Batch &batch) {
+        return std::find(m_foldersInWork.begin(), m_foldersInWork.end(), batch.front().folder)
+            == m_foldersInWork.end();
+    });
+    if (chosen == m_queue.end())
+        chosen = m_queue.begin();
+    Batch batch = std::move(*chosen);
+    m_queue.erase(chosen);
+    m_foldersInWork.push_back(batch.front().folder);
+    return batch;
 }
 
 void WritePool::work()
 {
     for (;;) {
-        std::vector<Task> batch;
+        Batch batch;
         {
             std::unique_lock<std::mutex> guard(m_lock);
             m_queued.wait(guard, [this] { return m_stopping || !m_queue.empty(); });
             if (m_queue.empty())
                 return; // stopping, and nothing left
-            batch = std::move(m_queue.front());
-            m_queue.pop_front();
+            batch = takeBatch();
         }
+        const int folder = batch.front().folder;
         size_t bytes = 0;
+        size_t opened = 0;
         for (Task &task : batch) {
             bytes += task.streamed ? StreamedBytes : task.data.size;
+            opened += task.file ? 1 : 0;
             if (!write(task)) {
                 std::lock_guard<std::mutex> guard(m_lock);
                 m_existing.emplace_back(task.number, std::move(task));
@@ -128,8 +150,10 @@ void WritePool::work()
         }
         {
             std::lock_guard<std::mutex> guard(m_lock);
-            m_pendingFiles -= batch.size();
+            m_pendingTasks -= batch.size();
+            m_pendingOpenFiles -= opened;
             m_pendingBytes -= bytes;
+            m_foldersInWork.erase(std::find(m_foldersInWork.begin(), m_foldersInWork.end(), folder));
         }
         m_progress.notify_all();
     }

@@ -76,17 +76,28 @@ public:
     void drain();
 
 private:
+    using Batch = std::vector<Task>;
+
     void work();
+    // The next batch for a worker: the first whose folder no other worker is
+    // writing in, as files created side by side in one folder wait for each
+    // other in the kernel; else the first. Called with the lock held.
+    Batch takeBatch();
     // False when the task went to the existing ones.
     bool write(Task &task);
-    // Waits for room for one more file holding bytes, then counts it.
-    void reserve(size_t bytes);
+    // Waits for room for one more task holding bytes (and an open file when
+    // opened), then counts it.
+    void reserve(size_t bytes, bool opened);
+    bool hasRoom(size_t bytes, bool opened) const;
     // Hands the tasks gathered by the calling thread to the workers.
     void flush();
 
-    // Handed over in batches, so the workers are woken once per batch.
-    static constexpr size_t BatchSize = 16;
-    static constexpr size_t MaxPendingFiles = 64;
+    // Handed over in batches of one folder, so the workers are woken once per batch.
+    static constexpr size_t BatchSize = 32;
+    // Tasks whose file is created here hold no file open while they wait, so
+    // more of them may wait: enough for the workers to be in different folders.
+    static constexpr size_t MaxPendingTasks = 512;
+    static constexpr size_t MaxPendingOpenFiles = 64;
     static constexpr size_t MaxPendingBytes = 2u << 20;
     // What decoding a streamed entry holds: its pieces in and out.
     static constexpr size_t StreamedBytes = 512u << 10;
@@ -95,10 +106,12 @@ private:
     std::mutex m_lock;
     std::condition_variable m_queued;
     std::condition_variable m_progress;
-    std::deque<std::vector<Task>> m_queue;
-    std::vector<Task> m_batch; // the calling thread's, not yet handed over
-    size_t m_pendingFiles = 0; // queued or being written
+    std::deque<Batch> m_queue;
+    Batch m_batch; // the calling thread's, not yet handed over
+    size_t m_pendingTasks = 0; // queued or being written
+    size_t m_pendingOpenFiles = 0;
     size_t m_pendingBytes = 0;
+    std::vector<int> m_foldersInWork; // of the batches being written
     bool m_stopping = false;
     std::vector<Failure> m_failures;
     std::vector<std::pair<uint64_t, Task>> m_existing; // by submission number
