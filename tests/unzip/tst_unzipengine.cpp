@@ -67,8 +67,8 @@ void setModified(const QString &path, const QDateTime &time)
     QCOMPARE(::utime(QFile::encodeName(path).constData(), &times), 0);
 }
 
-// Decoding ahead in memory, and piece by piece with one worker: the engine's
-// two ways through an entry must agree.
+// Decoding ahead in memory, piece by piece with one worker, and whole by the
+// writers: the engine's ways through an entry must agree.
 void addLimitColumns()
 {
     QTest::addColumn<std::optional<EngineLimits>>("limits");
@@ -78,13 +78,18 @@ void addLimitRows(const char *name, const std::function<void(QTestData &)> &colu
 {
     EngineLimits streamed;
     streamed.inMemoryEntrySize = 0;
+    streamed.wholeBehindSize = 0;
     streamed.workers = 1;
+    EngineLimits behind;
+    behind.inMemoryEntrySize = 0;
     EngineLimits tight;
     tight.bytesAhead = 1;
     tight.entriesAhead = 1;
     tight.workers = 1;
-    const std::pair<const char *, std::optional<EngineLimits>> variants[] = {
-        {" (in memory)", std::nullopt}, {" (piece by piece)", streamed}, {" (one entry ahead)", tight}};
+    const std::pair<const char *, std::optional<EngineLimits>> variants[] = {{" (in memory)", std::nullopt},
+                                                                             {" (piece by piece)", streamed},
+                                                                             {" (whole, by the writers)", behind},
+                                                                             {" (one entry ahead)", tight}};
     for (const auto &[suffix, limits] : variants) {
         QTestData &row = QTest::newRow(QByteArray(QByteArray(name) + suffix).constData());
         columns(row);
@@ -1312,9 +1317,12 @@ void TestUnzipEngine::failedReplacementKeepsOldFile()
     call.archivePath = tree.path(QStringLiteral("a.zip"));
     call.extractFolder = tree.path(QStringLiteral("out"));
     call.options.OverwriteExisting = 1;
-    for (bool streamed : {false, true}) {
-        EngineLimits limits;
-        limits.inMemoryEntrySize = streamed ? 0 : limits.inMemoryEntrySize;
+    // In memory, whole by the writers, piece by piece.
+    EngineLimits behind;
+    behind.inMemoryEntrySize = 0;
+    EngineLimits pieces = behind;
+    pieces.wholeBehindSize = 0;
+    for (const EngineLimits &limits : {EngineLimits(), behind, pieces}) {
         call.limits = limits;
         RUN_EXPECTING(call, UNZIP_ERROR);
         const TreeSnapshot out = TreeSnapshot::of(call.extractFolder);

@@ -1,7 +1,6 @@
 #include "WritePool.h"
 
 #include "LineEndings.h"
-#include "StreamDecoder.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,8 +9,9 @@
 
 namespace UnzipEngine {
 
-WritePool::WritePool(unsigned workers, BufferPool &buffers)
+WritePool::WritePool(unsigned workers, BufferPool &buffers, uint64_t wholeSize)
     : m_buffers(buffers)
+    , m_wholeSize(wholeSize)
 {
     const unsigned count = std::max(1u, workers);
     m_threads.reserve(count);
@@ -128,6 +128,7 @@ WritePool::Batch WritePool::takeBatch()
 
 void WritePool::work()
 {
+    BlockDecoder decoder;
     for (;;) {
         Batch batch;
         {
@@ -143,7 +144,7 @@ void WritePool::work()
         for (Task &task : batch) {
             bytes += task.streamed ? StreamedBytes : task.data.size;
             opened += task.file ? 1 : 0;
-            if (!write(task)) {
+            if (!write(task, decoder)) {
                 std::lock_guard<std::mutex> guard(m_lock);
                 m_existing.emplace_back(task.number, std::move(task));
             }
@@ -159,7 +160,34 @@ void WritePool::work()
     }
 }
 
-bool WritePool::write(Task &task)
+DecodeResult WritePool::decodeWhole(Task &task, BlockDecoder &decoder, const StreamDecoder::Sink &sink,
+                                    std::string &reason)
+{
+    const EngineEntry &entry = *task.entry;
+    ByteBuffer packed = m_buffers.take(entry.packedSize);
+    ByteBuffer data;
+    DecodeResult result = DecodeResult::Ok;
+    for (uint64_t read = 0; read < entry.packedSize;) {
+        const int64_t n = task.stream.read(packed.data() + read, entry.packedSize - read);
+        if (n <= 0) {
+            reason = n < 0 ? task.stream.error() : std::string("truncated archive");
+            result = DecodeResult::ReadError;
+            break;
+        }
+        read += uint64_t(n);
+    }
+    if (result == DecodeResult::Ok)
+        result = decoder.inflate(packed.data(), packed.size, entry.size, m_buffers, data);
+    m_buffers.give(std::move(packed));
+    if (result == DecodeResult::Ok && entry.crcKnown && !BlockDecoder::crcMatches(data, entry.crc))
+        result = DecodeResult::CrcMismatch;
+    if (result == DecodeResult::Ok && !sink(data.data(), data.size))
+        result = DecodeResult::WriteError;
+    m_buffers.give(std::move(data));
+    return result;
+}
+
+bool WritePool::write(Task &task, BlockDecoder &decoder)
 {
     bool written = true;
     std::string reason;
@@ -193,8 +221,12 @@ bool WritePool::write(Task &task)
         };
         if (task.streamed) {
             const EngineEntry &entry = *task.entry;
-            StreamDecoder decoder(entry.method != 0, entry.size, entry.crc, entry.crcKnown);
-            decoding = decoder.run(task.stream, sink, reason);
+            if (entry.method != 0 && entry.size <= m_wholeSize && entry.packedSize <= m_wholeSize) {
+                decoding = decodeWhole(task, decoder, sink, reason);
+            } else {
+                StreamDecoder pieces(entry.method != 0, entry.size, entry.crc, entry.crcKnown);
+                decoding = pieces.run(task.stream, sink, reason);
+            }
             if (decoding == DecodeResult::WriteError) {
                 decoding = DecodeResult::Ok;
                 written = false;

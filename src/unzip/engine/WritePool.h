@@ -1,10 +1,12 @@
 #pragma once
 
 #include "ArchiveReader.h"
+#include "BlockDecoder.h"
 #include "BufferPool.h"
 #include "ByteBuffer.h"
 #include "DecodeResult.h"
 #include "OutputFile.h"
+#include "StreamDecoder.h"
 
 #include <condition_variable>
 #include <ctime>
@@ -37,7 +39,9 @@ public:
         std::string entryName;
     };
 
-    WritePool(unsigned workers, BufferPool &buffers);
+    // Deflated entries handed over as streams are decoded whole when neither
+    // their packed nor their decoded size exceeds wholeSize.
+    WritePool(unsigned workers, BufferPool &buffers, uint64_t wholeSize);
     WritePool(const WritePool &) = delete;
     WritePool &operator=(const WritePool &) = delete;
     // Finishes every file handed over.
@@ -84,7 +88,10 @@ private:
     // other in the kernel; else the first. Called with the lock held.
     Batch takeBatch();
     // False when the task went to the existing ones.
-    bool write(Task &task);
+    bool write(Task &task, BlockDecoder &decoder);
+    // Decodes a streamed entry small enough to hold whole at once, which is
+    // much faster than piece by piece.
+    DecodeResult decodeWhole(Task &task, BlockDecoder &decoder, const StreamDecoder::Sink &sink, std::string &reason);
     // Waits for room for one more task holding bytes (and an open file when
     // opened), then counts it.
     void reserve(size_t bytes, bool opened);
@@ -99,10 +106,12 @@ private:
     static constexpr size_t MaxPendingTasks = 512;
     static constexpr size_t MaxPendingOpenFiles = 64;
     static constexpr size_t MaxPendingBytes = 2u << 20;
-    // What decoding a streamed entry holds: its pieces in and out.
+    // What decoding a streamed entry holds: its pieces in and out (a whole
+    // one is not counted beyond that: each worker decodes one at a time).
     static constexpr size_t StreamedBytes = 512u << 10;
 
     BufferPool &m_buffers;
+    uint64_t m_wholeSize;
     std::mutex m_lock;
     std::condition_variable m_queued;
     std::condition_variable m_progress;

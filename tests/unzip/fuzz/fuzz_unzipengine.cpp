@@ -123,6 +123,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     run(archive, std::string(), 1, 0, inMemory);
     run(archive, std::string(), 0, 1, pieceByPiece);
     run(archive, folder, 0, 0, inMemory);
+    // Again over what the first wrote, every entry now decoded by the writers.
+    UnzipEngine::EngineLimits behind;
+    behind.inMemoryEntrySize = 0;
+    run(archive, folder, 0, 0, behind);
 
     // Whatever was written lies below the extraction folder.
     if (namesIn(base) != "input.zip\nout\n" && namesIn(base) != "out\ninput.zip\n" && namesIn(base) != "input.zip\n")
