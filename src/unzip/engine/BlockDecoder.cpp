@@ -26,11 +26,18 @@ DecodeResult BlockDecoder::inflate(const uint8_t *packed, size_t packedSize, uin
     } catch (const std::bad_alloc &) {
         return DecodeResult::NoMemory;
     }
+    return inflateInto(packed, packedSize, declaredSize, data.data());
+}
+
+DecodeResult BlockDecoder::inflateInto(const uint8_t *packed, size_t packedSize, uint64_t declaredSize, uint8_t *into)
+{
+    if (!m_decompressor)
+        return DecodeResult::NoMemory;
     size_t produced = 0;
     size_t consumed = 0;
     // The output buffer is exactly the declared size, so a longer stream cannot
     // write past it: it fails with "insufficient space".
-    switch (libdeflate_deflate_decompress_ex(m_decompressor, packed, packedSize, data.data(), declaredSize,
+    switch (libdeflate_deflate_decompress_ex(m_decompressor, packed, packedSize, into, declaredSize,
                                              &consumed, &produced)) {
     case LIBDEFLATE_SUCCESS:
         return produced == declaredSize ? DecodeResult::Ok : DecodeResult::TooShort;
@@ -45,7 +52,12 @@ DecodeResult BlockDecoder::inflate(const uint8_t *packed, size_t packedSize, uin
 
 bool BlockDecoder::crcMatches(const ByteBuffer &data, uint32_t crc)
 {
-    return libdeflate_crc32(0, data.data(), data.size) == crc;
+    return crcMatches(data.data(), data.size, crc);
+}
+
+bool BlockDecoder::crcMatches(const uint8_t *data, size_t size, uint32_t crc)
+{
+    return libdeflate_crc32(0, data, size) == crc;
 }
 
 } // namespace UnzipEngine

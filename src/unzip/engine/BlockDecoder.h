@@ -22,7 +22,10 @@ public:
 
     DecodeResult inflate(const uint8_t *packed, size_t packedSize, uint64_t declaredSize, BufferPool &pool,
                          ByteBuffer &data);
+    // Into a block of at least declaredSize bytes.
+    DecodeResult inflateInto(const uint8_t *packed, size_t packedSize, uint64_t declaredSize, uint8_t *into);
     static bool crcMatches(const ByteBuffer &data, uint32_t crc);
+    static bool crcMatches(const uint8_t *data, size_t size, uint32_t crc);
 
 private:
     libdeflate_decompressor *m_decompressor;

@@ -21,9 +21,9 @@ DecodeAhead::DecodeAhead(ArchiveReader &reader, std::vector<const EngineEntry *>
     , m_entries(std::move(entries))
     , m_limits(limits)
     , m_decodes(std::move(decodes))
-    // Freed blocks kept for reuse add to what is held ahead, so only part of
-    // the limit is kept.
-    , m_buffers(limits.bytes / 4)
+    // Freed blocks are kept for reuse up to as much as may be held ahead:
+    // fresh blocks of that size cost more to fault in than to fill.
+    , m_buffers(limits.bytes)
     , m_jobs(m_entries.size())
 {
 }

@@ -128,7 +128,7 @@ WritePool::Batch WritePool::takeBatch()
 
 void WritePool::work()
 {
-    BlockDecoder decoder;
+    WorkerTools tools;
     for (;;) {
         Batch batch;
         {
@@ -144,7 +144,7 @@ void WritePool::work()
         for (Task &task : batch) {
             bytes += task.streamed ? StreamedBytes : task.data.size;
             opened += task.file ? 1 : 0;
-            if (!write(task, decoder)) {
+            if (!write(task, tools)) {
                 std::lock_guard<std::mutex> guard(m_lock);
                 m_existing.emplace_back(task.number, std::move(task));
             }
@@ -160,34 +160,42 @@ void WritePool::work()
     }
 }
 
-DecodeResult WritePool::decodeWhole(Task &task, BlockDecoder &decoder, const StreamDecoder::Sink &sink,
+namespace {
+
+// A block of at least size bytes: the one given when it is large enough.
+uint8_t *blockOf(ByteBuffer &block, uint64_t size)
+{
+    if (!block.bytes || block.capacity < size)
+        block = ByteBuffer::allocate(std::max<size_t>(size, 1));
+    block.size = size;
+    return block.data();
+}
+
+} // namespace
+
+DecodeResult WritePool::decodeWhole(Task &task, WorkerTools &tools, const StreamDecoder::Sink &sink,
                                     std::string &reason)
 {
     const EngineEntry &entry = *task.entry;
-    ByteBuffer packed = m_buffers.take(entry.packedSize);
-    ByteBuffer data;
-    DecodeResult result = DecodeResult::Ok;
+    uint8_t *packed = blockOf(tools.packed, entry.packedSize);
+    uint8_t *decoded = blockOf(tools.decoded, entry.size);
     for (uint64_t read = 0; read < entry.packedSize;) {
-        const int64_t n = task.stream.read(packed.data() + read, entry.packedSize - read);
+        const int64_t n = task.stream.read(packed + read, entry.packedSize - read);
         if (n <= 0) {
             reason = n < 0 ? task.stream.error() : std::string("truncated archive");
-            result = DecodeResult::ReadError;
-            break;
+            return DecodeResult::ReadError;
         }
         read += uint64_t(n);
     }
-    if (result == DecodeResult::Ok)
-        result = decoder.inflate(packed.data(), packed.size, entry.size, m_buffers, data);
-    m_buffers.give(std::move(packed));
-    if (result == DecodeResult::Ok && entry.crcKnown && !BlockDecoder::crcMatches(data, entry.crc))
+    DecodeResult result = tools.decoder.inflateInto(packed, entry.packedSize, entry.size, decoded);
+    if (result == DecodeResult::Ok && entry.crcKnown && !BlockDecoder::crcMatches(decoded, entry.size, entry.crc))
         result = DecodeResult::CrcMismatch;
-    if (result == DecodeResult::Ok && !sink(data.data(), data.size))
+    if (result == DecodeResult::Ok && !sink(decoded, entry.size))
         result = DecodeResult::WriteError;
-    m_buffers.give(std::move(data));
     return result;
 }
 
-bool WritePool::write(Task &task, BlockDecoder &decoder)
+bool WritePool::write(Task &task, WorkerTools &tools)
 {
     bool written = true;
     std::string reason;
@@ -222,7 +230,7 @@ bool WritePool::write(Task &task, BlockDecoder &decoder)
         if (task.streamed) {
             const EngineEntry &entry = *task.entry;
             if (entry.method != 0 && entry.size <= m_wholeSize && entry.packedSize <= m_wholeSize) {
-                decoding = decodeWhole(task, decoder, sink, reason);
+                decoding = decodeWhole(task, tools, sink, reason);
             } else {
                 StreamDecoder pieces(entry.method != 0, entry.size, entry.crc, entry.crcKnown);
                 decoding = pieces.run(task.stream, sink, reason);

@@ -87,11 +87,21 @@ private:
     // writing in, as files created side by side in one folder wait for each
     // other in the kernel; else the first. Called with the lock held.
     Batch takeBatch();
+    // What a worker keeps from task to task: its decoder, and the blocks of
+    // the last entry it decoded whole, reused for the next one (fresh blocks
+    // of megabytes cost more to fault in than to decode).
+    struct WorkerTools
+    {
+        BlockDecoder decoder;
+        ByteBuffer packed;
+        ByteBuffer decoded;
+    };
+
     // False when the task went to the existing ones.
-    bool write(Task &task, BlockDecoder &decoder);
+    bool write(Task &task, WorkerTools &tools);
     // Decodes a streamed entry small enough to hold whole at once, which is
     // much faster than piece by piece.
-    DecodeResult decodeWhole(Task &task, BlockDecoder &decoder, const StreamDecoder::Sink &sink, std::string &reason);
+    DecodeResult decodeWhole(Task &task, WorkerTools &tools, const StreamDecoder::Sink &sink, std::string &reason);
     // Waits for room for one more task holding bytes (and an open file when
     // opened), then counts it.
     void reserve(size_t bytes, bool opened);
