@@ -27,8 +27,11 @@ struct OutputPath;
 // Bounds on the work done ahead of the calling thread.
 struct EngineLimits
 {
-    uint64_t inMemoryEntrySize = 1ull << 20;  // larger entries are decoded behind, by the writers:
-    uint64_t wholeBehindSize = 4ull << 20;    // deflated ones up to this at once, the others piece by piece
+    // Entries up to inMemoryEntrySize are decoded ahead; larger ones behind,
+    // by the writers, which then write bytes still in their own cache:
+    // deflated ones up to wholeBehindSize at once, the others piece by piece.
+    uint64_t inMemoryEntrySize = 64ull << 10;
+    uint64_t wholeBehindSize = 4ull << 20;
     uint64_t bytesAhead = 3ull << 20;         // packed plus decoded bytes held ahead
     size_t entriesAhead = 128;
     unsigned workers = 0;                     // 0: one per processor, at most four
