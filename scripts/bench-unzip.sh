@@ -18,7 +18,8 @@
 #   BENCH_RUNS       measured rounds after one warm-up (default 7)
 #   BENCH_BUILD_DIR  release build folder (default build-unzip-bench)
 #   BENCH_WORK_DIR   where archives are extracted (default: a new folder in TMPDIR);
-#                    a tmpfs such as /dev/shm leaves the disk's write-back out
+#                    a tmpfs such as /dev/shm leaves the disk's write-back out; not
+#                    ext4 without a journal (see the warning below)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -44,6 +45,17 @@ runtime_archive=$build/bin/calibre-runtime.zip
 
 work=$(mktemp -d "${BENCH_WORK_DIR:-${TMPDIR:-/tmp}}/bench-unzip.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+
+# ext4 without a journal passes over inodes freed in the last minute when it
+# allocates new ones, so creating 70,000 files right after removing as many
+# takes every tool seconds of kernel time instead of one: such figures measure
+# the file system, not the extraction. A journaled ext4 is listed in /proc/fs/jbd2.
+device=$(basename "$(findmnt -no SOURCE -T "$work" 2>/dev/null || echo unknown)")
+if [ "$(findmnt -no FSTYPE -T "$work" 2>/dev/null)" = ext4 ] \
+  && ! ls /proc/fs/jbd2 2>/dev/null | grep -q "^$device-"; then
+  echo "bench-unzip: warning: $work is on ext4 without a journal, where creating files soon after" \
+    "removing many is slow for every tool; set BENCH_WORK_DIR to a journaled file system or a tmpfs" >&2
+fi
 
 # 70,000 small text files in 700 folders, the same on every run.
 python3 - "$work/small" <<'PY'
