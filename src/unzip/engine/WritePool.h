@@ -22,11 +22,12 @@
 
 namespace UnzipEngine {
 
-// Writes entries into files the calling thread has created, on worker
-// threads, while the calling thread goes on with the next entries: for
-// archives of many small files, writing and closing files is most of the
-// work; large entries are decoded piece by piece here as well. What is pending
-// is bounded in files (each holds an open file) and in decoded bytes held.
+// Writes entries into files on worker threads, while the calling thread goes
+// on with the next entries: for archives of many small files, creating,
+// writing and closing files is most of the work; larger entries are decoded
+// here as well, whole or piece by piece. The files are created here unless
+// the calling thread had to create them itself (see Task::file). What is
+// pending is bounded in tasks, in open files and in decoded bytes held.
 class WritePool
 {
 public:
@@ -50,8 +51,8 @@ public:
     // One worker per processor, at most two.
     static unsigned defaultWorkers();
 
-    // One file to write: its contents in memory, or for a large unencrypted
-    // stored or deflated entry its packed data, decoded piece by piece here.
+    // One file to write: its contents in memory, or for a larger unencrypted
+    // stored or deflated entry its packed data, decoded here.
     struct Task
     {
         const EngineEntry *entry = nullptr;
