@@ -19,13 +19,12 @@ class BufferPool
 public:
     explicit BufferPool(size_t bytesKept);
 
-    // A block of at least size bytes; its size is set to size.
+    // A block of at least size bytes; its size is set to size. Large blocks
+    // are whole powers of two, so freed blocks fit later entries.
     ByteBuffer take(size_t size);
     void give(ByteBuffer buffer);
 
 private:
-    // Large blocks are whole powers of two, so freed blocks fit later entries.
-
     std::mutex m_lock;
     std::multimap<size_t, ByteBuffer> m_free; // by capacity
     size_t m_bytesKept;

@@ -311,7 +311,8 @@ ExtractionRun::Existing ExtractionRun::decideExisting(const EngineEntry &entry, 
 WritePool &ExtractionRun::writes()
 {
     if (!m_writes)
-        m_writes = std::make_unique<WritePool>(WritePool::defaultWorkers(), m_ahead->buffers(), m_limits.wholeBehindSize);
+        m_writes = std::make_unique<WritePool>(WritePool::defaultWorkers(), m_reader, m_ahead->buffers(),
+                                               m_limits.wholeBehindSize);
     return *m_writes;
 }
 

@@ -9,8 +9,9 @@
 
 namespace UnzipEngine {
 
-WritePool::WritePool(unsigned workers, BufferPool &buffers, uint64_t wholeSize)
-    : m_buffers(buffers)
+WritePool::WritePool(unsigned workers, const ArchiveReader &reader, BufferPool &buffers, uint64_t wholeSize)
+    : m_reader(reader)
+    , m_buffers(buffers)
     , m_wholeSize(wholeSize)
 {
     const unsigned count = std::max(1u, workers);
@@ -166,27 +167,21 @@ namespace {
 uint8_t *blockOf(ByteBuffer &block, uint64_t size)
 {
     if (!block.bytes || block.capacity < size)
-        block = ByteBuffer::allocate(std::max<size_t>(size, 1));
+        block = ByteBuffer::allocate(size);
     block.size = size;
     return block.data();
 }
 
 } // namespace
 
-DecodeResult WritePool::decodeWhole(Task &task, WorkerTools &tools, const StreamDecoder::Sink &sink,
+DecodeResult WritePool::decodeWhole(const Task &task, WorkerTools &tools, const StreamDecoder::Sink &sink,
                                     std::string &reason)
 {
     const EngineEntry &entry = *task.entry;
     uint8_t *packed = blockOf(tools.packed, entry.packedSize);
     uint8_t *decoded = blockOf(tools.decoded, entry.size);
-    for (uint64_t read = 0; read < entry.packedSize;) {
-        const int64_t n = task.stream.read(packed + read, entry.packedSize - read);
-        if (n <= 0) {
-            reason = n < 0 ? task.stream.error() : std::string("truncated archive");
-            return DecodeResult::ReadError;
-        }
-        read += uint64_t(n);
-    }
+    if (!m_reader.readPacked(entry, packed, reason))
+        return DecodeResult::ReadError;
     DecodeResult result = tools.decoder.inflateInto(packed, entry.packedSize, entry.size, decoded);
     if (result == DecodeResult::Ok && entry.crcKnown && !BlockDecoder::crcMatches(decoded, entry.size, entry.crc))
         result = DecodeResult::CrcMismatch;

@@ -40,9 +40,10 @@ public:
         std::string entryName;
     };
 
-    // Deflated entries handed over as streams are decoded whole when neither
-    // their packed nor their decoded size exceeds wholeSize.
-    WritePool(unsigned workers, BufferPool &buffers, uint64_t wholeSize);
+    // Deflated entries handed over as streams are decoded whole, their packed
+    // bytes read from the reader at once, when neither their packed nor their
+    // decoded size exceeds wholeSize.
+    WritePool(unsigned workers, const ArchiveReader &reader, BufferPool &buffers, uint64_t wholeSize);
     WritePool(const WritePool &) = delete;
     WritePool &operator=(const WritePool &) = delete;
     // Finishes every file handed over.
@@ -102,7 +103,7 @@ private:
     bool write(Task &task, WorkerTools &tools);
     // Decodes a streamed entry small enough to hold whole at once, which is
     // much faster than piece by piece.
-    DecodeResult decodeWhole(Task &task, WorkerTools &tools, const StreamDecoder::Sink &sink, std::string &reason);
+    DecodeResult decodeWhole(const Task &task, WorkerTools &tools, const StreamDecoder::Sink &sink, std::string &reason);
     // Waits for room for one more task holding bytes (and an open file when
     // opened), then counts it.
     void reserve(size_t bytes, bool opened);
@@ -121,6 +122,7 @@ private:
     // one is not counted beyond that: each worker decodes one at a time).
     static constexpr size_t StreamedBytes = 512u << 10;
 
+    const ArchiveReader &m_reader;
     BufferPool &m_buffers;
     uint64_t m_wholeSize;
     std::mutex m_lock;
