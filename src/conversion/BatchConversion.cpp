@@ -24,7 +24,7 @@
 
 namespace {
 
-// The described bar counts polls of a running converter at this pace.
+// The one-at-a-time bar counts polls of a running converter at this pace.
 constexpr std::chrono::milliseconds WaitPollInterval{100};
 
 } // namespace
@@ -53,7 +53,7 @@ struct BatchConversion::Run {
     QTimer waitTimer;
 
     // One book at a time keeps the bar as it always was.
-    bool describedBar() const { return booksAtOnce == 1; }
+    bool classicBar() const { return booksAtOnce == 1; }
 };
 
 BatchConversion::BatchConversion(InputList &list, OutputMode &output, ProgressDisplay &bar, BusyPointer &pointer,
@@ -188,7 +188,7 @@ void BatchConversion::startEntry(int position)
 
     steps.step(136, [] { Platform::yieldToEventLoop(); });
     steps.step(138, [this] { m_pointer.setBusy(true); });
-    if (run.describedBar()) {
+    if (run.classicBar()) {
         steps.step(140, [&] {
             // Entries can be added during a run, so the share uses the count of this moment.
             const int count = m_list.count();
@@ -201,7 +201,7 @@ void BatchConversion::startEntry(int position)
         source = m_list.itemText(position);
         key = m_list.itemKey(position);
     });
-    if (run.describedBar())
+    if (run.classicBar())
         steps.step(144, [&] { m_bar.setText(QStringLiteral("Processing: ") + fileNameOf(source)); });
     steps.step(146, [] { Platform::yieldToEventLoop(); });
 
@@ -224,7 +224,7 @@ void BatchConversion::startEntry(int position)
     m_list.setItemConverting(key, true);
     connect(book, &BookConversion::changed, this, [this, book] { bookChanged(book); });
     connect(book, &BookConversion::finished, this, [this, book] { bookFinished(book); });
-    if (run.describedBar()) {
+    if (run.classicBar()) {
         connect(book, &BookConversion::stageStarted, this, [this] {
             m_run->wait = std::make_unique<WaitProgress>(&m_bar, m_bar.text(), m_bar.value(), m_list.count());
             m_run->waitTimer.start();
@@ -250,7 +250,7 @@ void BatchConversion::bookChanged(BookConversion *book)
         details = book->warning();
     m_list.setItemStatus(run.keys.value(book), book->statusText(), details);
     emit bookChanged(*book);
-    if (!run.describedBar())
+    if (!run.classicBar())
         showBatchProgress();
 }
 
@@ -279,7 +279,7 @@ void BatchConversion::bookFinished(BookConversion *book)
     run.active.removeOne(book);
     book->deleteLater();
     fillSlots();
-    if (!run.describedBar())
+    if (!run.classicBar())
         showBatchProgress();
 }
 

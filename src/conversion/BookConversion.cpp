@@ -84,16 +84,33 @@ void BookConversion::startFirstStage()
     m_trap.step(160, [&] { program = m_setup.firstConverter; });
     m_trap.step(162, [&] { arguments = QStringList{m_plan.source, m_plan.pdf}; });
     m_state = State::MakingPdf;
+    if (!startStage(164, program, arguments, &BookConversion::firstStageEnded))
+        settleLater(State::Failed, QStringLiteral("an unexpected failure stopped ebook-convert"));
+}
+
+bool BookConversion::startStage(int step, const QString &program, const QStringList &arguments,
+                                void (BookConversion::*ended)(const ProcessOutcome &))
+{
     emit changed();
     emit stageStarted();
-    connect(&m_process, &ConverterProcess::finished, this, &BookConversion::firstStageEnded, Qt::SingleShotConnection);
-    const bool started = m_trap.step(164, [&] { m_process.start({program, arguments, m_setup.workFolder}); });
-    if (!started) {
-        disconnect(&m_process, &ConverterProcess::finished, this, nullptr);
-        emit stageEnded();
-        m_trap.step(176, [this] { removeFile(m_plan.pdf); });
-        settleLater(State::Failed, QStringLiteral("an unexpected failure stopped ebook-convert"));
-    }
+    connect(&m_process, &ConverterProcess::finished, this, ended, Qt::SingleShotConnection);
+    if (m_trap.step(step, [&] { m_process.start({program, arguments, m_setup.workFolder}); }))
+        return true;
+    disconnect(&m_process, &ConverterProcess::finished, this, nullptr);
+    emit stageEnded();
+    removePdf();
+    return false;
+}
+
+void BookConversion::removePdf()
+{
+    m_trap.step(176, [this] { removeFile(m_plan.pdf); });
+}
+
+void BookConversion::removeStageFiles()
+{
+    removePdf();
+    removeFile(m_plan.partialDjvu);
 }
 
 void BookConversion::firstStageEnded(const ProcessOutcome &outcome)
@@ -112,7 +129,7 @@ void BookConversion::firstStageEnded(const ProcessOutcome &outcome)
         // Said before the partial PDF goes, which frees what filled the disk.
         const QString reason =
             failureOnDisk(havePdf ? ConversionSummary::pdfFailed(outcome) : ConversionSummary::noPdf(outcome));
-        m_trap.step(176, [this] { removeFile(m_plan.pdf); });
+        removePdf();
         return settle(State::Failed, reason);
     }
     if (const int pages = ConverterProgress::pdfPageCount(m_plan.pdf); pages > 0)
@@ -134,14 +151,7 @@ void BookConversion::startSecondStage()
     });
     m_state = State::MakingDjvu;
     m_page = 0;
-    emit changed();
-    emit stageStarted();
-    connect(&m_process, &ConverterProcess::finished, this, &BookConversion::secondStageEnded, Qt::SingleShotConnection);
-    const bool started = m_trap.step(174, [&] { m_process.start({program, arguments, m_setup.workFolder}); });
-    if (!started) {
-        disconnect(&m_process, &ConverterProcess::finished, this, nullptr);
-        emit stageEnded();
-        m_trap.step(176, [this] { removeFile(m_plan.pdf); });
+    if (!startStage(174, program, arguments, &BookConversion::secondStageEnded)) {
         removeFile(m_plan.partialDjvu);
         settleLater(State::Failed, QStringLiteral("an unexpected failure stopped pdf2djvu"));
     }
@@ -151,23 +161,21 @@ void BookConversion::secondStageEnded(const ProcessOutcome &outcome)
 {
     emit stageEnded();
     if (m_stopRequested) {
-        m_trap.step(176, [this] { removeFile(m_plan.pdf); });
-        removeFile(m_plan.partialDjvu);
+        removeStageFiles();
         return settle(State::Stopped);
     }
     if (!outcome.started) {
-        m_trap.step(176, [this] { removeFile(m_plan.pdf); });
+        removePdf();
         return settle(State::Failed, ConversionSummary::notStarted(m_setup.secondConverter, outcome));
     }
     const qint64 size = resultSize(m_plan.partialDjvu);
     if (size <= 0 || outcome.crashed || outcome.exitCode != 0) {
         const QString reason =
             failureOnDisk(size <= 0 ? ConversionSummary::noDjvu(outcome) : ConversionSummary::djvuFailed(outcome));
-        m_trap.step(176, [this] { removeFile(m_plan.pdf); });
-        removeFile(m_plan.partialDjvu);
+        removeStageFiles();
         return settle(State::Failed, reason);
     }
-    m_trap.step(176, [this] { removeFile(m_plan.pdf); });
+    removePdf();
     // The finished file replaces the old one in one step: there is never a moment
     // without a whole DjVu at that name.
     if (std::rename(QFile::encodeName(m_plan.partialDjvu).constData(), QFile::encodeName(m_plan.djvu).constData()) != 0) {

@@ -67,7 +67,7 @@ public:
 
 signals:
     void changed();
-    // A converter started or ended: the described one-at-a-time run animates its
+    // A converter started or ended: the one-at-a-time run animates its
     // bar while one runs.
     void stageStarted();
     void stageEnded();
@@ -75,6 +75,13 @@ signals:
 
 private:
     void startFirstStage();
+    // Starts a converter whose end goes to ended; on a failure to start, ends
+    // the stage and removes the PDF, and returns false.
+    bool startStage(int step, const QString &program, const QStringList &arguments,
+                    void (BookConversion::*ended)(const ProcessOutcome &));
+    // The PDF (step 176); with it, the unfinished DjVu.
+    void removePdf();
+    void removeStageFiles();
     void firstStageEnded(const ProcessOutcome &outcome);
     void startSecondStage();
     void secondStageEnded(const ProcessOutcome &outcome);

@@ -239,7 +239,7 @@ void addFolderFiles(InputList &list, const QString &folder, const QString &patte
                 admit(list, folder, files[next].name, files[next].knownRegular, normalize);
         });
     }
-    // Not a described yield point: without it a folder full of files would freeze
+    // An extra yield point: without it a folder full of files would freeze
     // the window until the whole listing is done.
     ScanYield::yieldWhenDue();
 }
