@@ -105,8 +105,8 @@ int ConvertCommand::listPlan()
 bool ConvertCommand::startRun()
 {
     // Books the plan refuses or skips are settled here and never reach the batch
-    // run: one that ends at once while the run starts its next book would end the
-    // whole run under it (see the report of this branch).
+    // run: the report names them before the run begins, and the run's own list
+    // holds only what it is to convert.
     QStringList toConvert;
     QStringList ended;
     for (int index = 0; index < m_records.size(); ++index) {
