@@ -30,7 +30,7 @@ BookCheck notAnEbook()
 BookCheck damaged(const QString &what)
 {
     return make(BookCheck::Verdict::DamagedEpub,
-                   QStringLiteral("damaged EPUB, the result may be incomplete (") + what + QLatin1Char(')'));
+                QStringLiteral("damaged EPUB, the result may be incomplete (") + what + QLatin1Char(')'));
 }
 
 // The whole of an entry, or nothing when it does not read back whole and intact.
@@ -101,9 +101,9 @@ BookCheck BookCheck::of(const QString &path)
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return make(Verdict::NotRegular,
-                       S_ISDIR(info.st_mode) ? QStringLiteral("a folder, not a book file")
-                                             : QStringLiteral("not a regular file (a FIFO, device or socket)"));
+        return make(Verdict::NotRegular, S_ISDIR(info.st_mode)
+                        ? QStringLiteral("a folder, not a book file")
+                        : QStringLiteral("not a regular file (a FIFO, device or socket)"));
     }
 
     char magic[4] = {};
