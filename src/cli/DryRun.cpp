@@ -2,6 +2,7 @@
 
 #include "BookPlan.h"
 #include "DisplayPath.h"
+#include "FileUtilities.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,17 +19,15 @@ QList<BookRecord> plan(const QStringList &books, const QString &outputFolder, bo
         BookRecord record;
         record.source = plan.source;
         record.output = plan.djvu;
-        const QFileInfo existing(plan.djvu);
         if (!plan.convertible()) {
             record.status = QStringLiteral("refused");
             record.reason = plan.refusal;
-        } else if (skipExisting && existing.exists() && existing.size() > 0) {
-            // The run's own test: an empty file is no result worth keeping.
+        } else if (skipExisting && regularFileSize(plan.djvu) > 0) {
             record.status = QStringLiteral("skipped");
             record.reason = QStringLiteral("DjVu exists");
         } else {
             record.status = QStringLiteral("planned");
-            if (existing.exists())
+            if (QFileInfo::exists(plan.djvu))
                 record.reason = QStringLiteral("replaces the existing DjVu file");
             else
                 record.reason = plan.warning;

@@ -27,6 +27,14 @@ bool isFolder(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+qint64 regularFileSize(const QString &path)
+{
+    struct stat info {};
+    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return 0;
+    return qint64(info.st_size);
+}
+
 void removeFile(const QString &path)
 {
     if (!path.isEmpty())

@@ -9,6 +9,10 @@
 bool pathExists(const QString &path);
 // True when the path is a folder, or a symbolic link to one.
 bool isFolder(const QString &path);
+// The size of a regular file, the path itself and not what a link points to;
+// 0 for anything else. A converter's result, or an earlier one, counts only
+// when this is above 0.
+qint64 regularFileSize(const QString &path);
 // Deletes a file; every failure is ignored.
 void removeFile(const QString &path);
 // Removes an empty folder; every failure is ignored.

@@ -13,20 +13,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
 
 namespace {
 
 constexpr qsizetype MaxShortReason = 60;
-
-// A converter's result counts only as a regular, non-empty file.
-qint64 resultSize(const QString &path)
-{
-    struct stat info {};
-    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
-        return 0;
-    return qint64(info.st_size);
-}
 
 // The head of a reason, for the status column; the whole one is the tooltip.
 QString shortReason(const QString &reason)
@@ -61,7 +51,7 @@ void BookConversion::start()
     m_clock.start();
     if (!m_plan.convertible())
         return settleLater(State::Failed, m_plan.refusal);
-    if (m_setup.skipExisting && resultSize(m_plan.djvu) > 0)
+    if (m_setup.skipExisting && regularFileSize(m_plan.djvu) > 0)
         return settleLater(State::Skipped);
     startFirstStage();
 }
@@ -124,7 +114,7 @@ void BookConversion::firstStageEnded(const ProcessOutcome &outcome)
         return settle(State::Failed, ConversionSummary::notStarted(m_setup.firstConverter, outcome));
 
     const bool failed = outcome.crashed || outcome.exitCode != 0;
-    const bool havePdf = m_trap.test(166, [this] { return resultSize(m_plan.pdf) > 0; });
+    const bool havePdf = m_trap.test(166, [this] { return regularFileSize(m_plan.pdf) > 0; });
     if (failed || !havePdf) {
         // Said before the partial PDF goes, which frees what filled the disk.
         const QString reason =
@@ -168,7 +158,7 @@ void BookConversion::secondStageEnded(const ProcessOutcome &outcome)
         removePdf();
         return settle(State::Failed, ConversionSummary::notStarted(m_setup.secondConverter, outcome));
     }
-    const qint64 size = resultSize(m_plan.partialDjvu);
+    const qint64 size = regularFileSize(m_plan.partialDjvu);
     if (size <= 0 || outcome.crashed || outcome.exitCode != 0) {
         const QString reason =
             failureOnDisk(size <= 0 ? ConversionSummary::noDjvu(outcome) : ConversionSummary::djvuFailed(outcome));

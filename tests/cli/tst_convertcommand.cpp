@@ -46,6 +46,8 @@ private slots:
     void liveLinesOnATerminal();
     void stopBySignal_data();
     void stopBySignal();
+    void skipExistingTakesOnlyARegularFile_data();
+    void skipExistingTakesOnlyARegularFile();
     void needsNoDisplayLibraries();
 
 private:
@@ -335,6 +337,35 @@ void TestConvertCommand::stopBySignal()
              QStringList());
     QCOMPARE(m_rig->privateFolderEntries(), QStringList());
     QTRY_VERIFY_WITH_TIMEOUT(::kill(-group, 0) != 0 && errno == ESRCH, 5000);
+}
+
+void TestConvertCommand::skipExistingTakesOnlyARegularFile_data()
+{
+    QTest::addColumn<bool>("dryRun");
+    QTest::newRow("dry run") << true;
+    QTest::newRow("run") << false;
+}
+
+void TestConvertCommand::skipExistingTakesOnlyARegularFile()
+{
+    // The window's run converts over a link at the result's name; the command,
+    // and what its dry run foretells, must do the same.
+    QFETCH(bool, dryRun);
+    const QString target = m_tree->writeFile(QStringLiteral("other/elsewhere.djvu"), Old);
+    const QString link = m_tree->path(QStringLiteral("out/b.djvu"));
+    QVERIFY(QFile::link(target, link));
+    QStringList arguments{"--skip-existing", "-o", "../out", "../other/b.epub"};
+    if (dryRun)
+        arguments.prepend(QStringLiteral("-n"));
+
+    const CommandRig::Outcome outcome = m_rig->run(arguments);
+    QVERIFY2(outcome.exitCode == 0, outcome.err.constData());
+    QVERIFY2(!outcome.out.contains("skip"), outcome.out.constData());
+    QVERIFY2(outcome.out.contains(dryRun ? "convert " : "done "), outcome.out.constData());
+    QCOMPARE(QFileInfo(link).isSymLink(), dryRun);
+    if (!dryRun)
+        QCOMPARE(TestTree::readFile(link), QByteArray("DJVU"));
+    QCOMPARE(TestTree::readFile(target), Old);
 }
 
 void TestConvertCommand::needsNoDisplayLibraries()
