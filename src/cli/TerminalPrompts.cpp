@@ -1,17 +1,13 @@
 #include "TerminalPrompts.h"
 
+#include "ErrorReport.h"
+
 #include <QCoreApplication>
-
-namespace {
-
-const QLatin1String ErrorReportTitle("Application Error");
-
-} // namespace
 
 void TerminalPrompts::showMessage(const QString &title, const QString &text, Icon icon)
 {
     Q_UNUSED(icon);
-    if (title == ErrorReportTitle) {
+    if (title == ErrorReport::title()) {
         ++m_errorReports;
         printError(QStringLiteral("unexpected failure: ") + text);
     } else {

@@ -18,6 +18,11 @@ QString supportAddress()
     return QStringLiteral(QUORVANE_SUPPORT_EMAIL);
 }
 
+QString title()
+{
+    return QStringLiteral("Application Error");
+}
+
 QString text(const QString &description, const QString &location, int step)
 {
     return description + QStringLiteral("\r\n") + location + QStringLiteral("at line ")
@@ -27,7 +32,7 @@ QString text(const QString &description, const QString &location, int step)
 
 void show(Prompts &prompts, const QString &description, const QString &location, int step)
 {
-    prompts.showMessage(QStringLiteral("Application Error"), text(description, location, step),
+    prompts.showMessage(title(), text(description, location, step),
                         Prompts::Icon::Warning);
 }
 

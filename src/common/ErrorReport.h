@@ -13,6 +13,9 @@ QString handlerLocation(const QString &handler);
 
 QString supportAddress();
 
+// The title of the box, by which a headless Prompts tells a report from other messages.
+QString title();
+
 QString text(const QString &description, const QString &location, int step);
 
 void show(Prompts &prompts, const QString &description, const QString &location, int step);
