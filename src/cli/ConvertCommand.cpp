@@ -118,10 +118,9 @@ bool ConvertCommand::startRun()
             record.reason = QStringLiteral("not started");
         } else if (record.status == QLatin1String("refused")) {
             record.status = QStringLiteral("failed");
-            ended.append(QStringLiteral("failed %1: %2").arg(DisplayPath::of(record.source), record.reason));
+            ended.append(ProgressReport::failedLine(record.source, record.reason));
         } else {
-            ended.append(QStringLiteral("skipped %1: %2 exists")
-                             .arg(DisplayPath::of(record.source), DisplayPath::of(record.output)));
+            ended.append(ProgressReport::skippedLine(record.source, record.output));
         }
     }
     m_list.clear();

@@ -59,12 +59,9 @@ void ProgressReport::bookChanged(const BookConversion &book)
     if (book.isOver())
         return;
     m_weights.insert(source, book.weight());
-    m_runningWork.insert(source, book.workDone());
-    if (!m_running.contains(source)) {
+    if (!m_running.contains(source))
         m_runningOrder.append(source);
-        m_running.insert(source, {fileNameOf(source), QString()});
-    }
-    m_running[source].status = book.statusText();
+    m_running.insert(source, {book.statusText(), book.workDone()});
 
     const BookConversion::State previous = m_states.value(source, BookConversion::State::Waiting);
     m_states.insert(source, book.state());
@@ -85,7 +82,6 @@ void ProgressReport::bookEnded(const BookConversion &book)
     m_weights.insert(source, book.weight());
     m_runningOrder.removeOne(source);
     m_running.remove(source);
-    m_runningWork.remove(source);
     if (m_style == Style::Live)
         redraw({endLine(book)});
     else
@@ -130,14 +126,24 @@ QString ProgressReport::endLine(const BookConversion &book)
         return line;
     }
     case BookConversion::State::Skipped:
-        return QStringLiteral("skipped %1: %2 exists").arg(source, output);
+        return skippedLine(book.plan().source, book.plan().djvu);
     case BookConversion::State::Stopped:
         return QStringLiteral("stopped %1").arg(source);
     case BookConversion::State::Failed:
-        return QStringLiteral("failed %1: %2").arg(source, firstLine(book.reason()));
+        return failedLine(book.plan().source, firstLine(book.reason()));
     default:
         return book.statusText() + QLatin1Char(' ') + source;
     }
+}
+
+QString ProgressReport::skippedLine(const QString &source, const QString &output)
+{
+    return QStringLiteral("skipped %1: %2 exists").arg(DisplayPath::of(source), DisplayPath::of(output));
+}
+
+QString ProgressReport::failedLine(const QString &source, const QString &reason)
+{
+    return QStringLiteral("failed %1: %2").arg(DisplayPath::of(source), reason);
 }
 
 QStringList ProgressReport::liveLines() const
@@ -146,8 +152,8 @@ QStringList ProgressReport::liveLines() const
     double running = 0.0;
     for (const QString &source : m_runningOrder) {
         const Running &book = m_running.value(source);
-        lines.append(QStringLiteral("  %1  %2").arg(book.name, book.status));
-        running += m_runningWork.value(source);
+        lines.append(QStringLiteral("  %1  %2").arg(fileNameOf(source), book.status));
+        running += book.work;
     }
     if (m_books == 0)
         return lines;

@@ -39,11 +39,14 @@ public:
 
     // "done a.epub -> out/a.djvu (230 pages, 41 s)", "failed a.epub: reason", ...
     static QString endLine(const BookConversion &book);
+    // The end lines of a book settled before the run, in the same words.
+    static QString skippedLine(const QString &source, const QString &output);
+    static QString failedLine(const QString &source, const QString &reason);
 
 private:
     struct Running {
-        QString name;
         QString status;
+        double work = 0.0;
     };
 
     QStringList liveLines() const;
@@ -59,8 +62,7 @@ private:
     double m_finishedWork = 0.0;
     QHash<QString, double> m_weights; // by source
     QList<QString> m_runningOrder;
-    QHash<QString, Running> m_running;
-    QHash<QString, double> m_runningWork;
+    QHash<QString, Running> m_running; // by source
     QHash<QString, BookConversion::State> m_states;
     QElapsedTimer m_clock;
     QTimer m_redrawTimer;
