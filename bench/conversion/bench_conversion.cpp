@@ -8,20 +8,20 @@
 //                                                   with one book at a time and automatic, a shell loop,
 //                                                   and xargs -P 2, 3, 4; wall time and peak memory each
 
-#include "BatchConversion.h"
-#include "BooksAtOnce.h"
-#include "ConverterLauncher.h"
-#include "EpubFixture.h"
-#include "FakeBusyPointer.h"
-#include "FakeInputList.h"
-#include "FakeOutputMode.h"
-#include "FakeProgressBar.h"
-#include "FileUtilities.h"
-#include "MemorySettingsStore.h"
-#include "PreinstalledRuntime.h"
+#include "common/FileUtilities.h"
+#include "conversion/BatchConversion.h"
+#include "conversion/BooksAtOnce.h"
+#include "conversion/ConverterLauncher.h"
+#include "conversion/EpubFixture.h"
+#include "conversion/FakeBusyPointer.h"
+#include "conversion/FakeInputList.h"
+#include "conversion/FakeOutputMode.h"
+#include "conversion/FakeProgressBar.h"
+#include "conversion/StandInConverter.h"
 #include "ProcessTreeMemory.h"
-#include "ScriptedPrompts.h"
-#include "StandInConverter.h"
+#include "support/MemorySettingsStore.h"
+#include "support/PreinstalledRuntime.h"
+#include "support/ScriptedPrompts.h"
 
 #include <QCoreApplication>
 #include <QDir>

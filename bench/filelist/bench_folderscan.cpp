@@ -9,12 +9,12 @@
 //                                    also the scan into a plain list, to tell the
 //                                    widget's share, and how the window repainted
 
-#include "ErrorReport.h"
-#include "FolderScan.h"
-#include "InputList.h"
-#include "InputListView.h"
-#include "Prompts.h"
-#include "StepTrap.h"
+#include "common/ErrorReport.h"
+#include "common/InputList.h"
+#include "common/Prompts.h"
+#include "common/StepTrap.h"
+#include "filelist/FolderScan.h"
+#include "filelist/InputListView.h"
 
 #include <QApplication>
 #include <QDir>

@@ -9,11 +9,11 @@
 //
 // The program folder holds the runtime archive; by default the build's.
 
-#include "EngineLibrary.h"
-#include "ScriptedPrompts.h"
-#include "StepTrap.h"
-#include "UnpackedRuntime.h"
-#include "cUnzip.h"
+#include "common/StepTrap.h"
+#include "conversion/UnpackedRuntime.h"
+#include "support/ScriptedPrompts.h"
+#include "unzip/cUnzip.h"
+#include "unzip/EngineLibrary.h"
 
 #include <QCoreApplication>
 #include <QDir>

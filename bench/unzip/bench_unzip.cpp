@@ -4,9 +4,9 @@
 // before> peak_kb <peak resident size>". The idle size is taken with the
 // engine library already loaded, so the difference is what the extraction held.
 
-#include "EngineLibrary.h"
-#include "Failure.h"
-#include "cUnzip.h"
+#include "common/Failure.h"
+#include "unzip/cUnzip.h"
+#include "unzip/EngineLibrary.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

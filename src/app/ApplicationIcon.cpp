@@ -1,6 +1,6 @@
-#include "ApplicationIcon.h"
+#include "app/ApplicationIcon.h"
 
-#include "Failure.h"
+#include "common/Failure.h"
 
 QIcon applicationIcon()
 {

@@ -1,7 +1,7 @@
-#include "ApplySkin.h"
+#include "app/ApplySkin.h"
 
-#include "Background.h"
-#include "Failure.h"
+#include "app/Background.h"
+#include "common/Failure.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "CommandLineFiles.h"
+#include "app/CommandLineFiles.h"
 
-#include "FileAdmission.h"
-#include "ListDropHandler.h"
+#include "filelist/FileAdmission.h"
+#include "filelist/ListDropHandler.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
-#include "DefaultOutputFolder.h"
+#include "app/DefaultOutputFolder.h"
 
-#include "Failure.h"
+#include "common/Failure.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "IniSettingsStore.h"
+#include "app/IniSettingsStore.h"
 
-#include "ApplicationTitle.h"
-#include "Failure.h"
-#include "Prompts.h"
+#include "common/ApplicationTitle.h"
+#include "common/Failure.h"
+#include "common/Prompts.h"
 
 #include <QFile>
 #include <QFileInfo>

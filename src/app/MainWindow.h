@@ -1,9 +1,9 @@
 #pragma once
 
-#include "MainWindowControls.h"
-#include "OutputDestination.h"
-#include "SettingsFailureNotice.h"
-#include "WindowEnvironment.h"
+#include "app/MainWindowControls.h"
+#include "app/OutputDestination.h"
+#include "app/SettingsFailureNotice.h"
+#include "app/WindowEnvironment.h"
 
 #include <QWidget>
 

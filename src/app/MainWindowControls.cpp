@@ -1,8 +1,8 @@
-#include "MainWindowControls.h"
+#include "app/MainWindowControls.h"
 
-#include "Background.h"
-#include "InputListView.h"
-#include "TextProgressBar.h"
+#include "app/Background.h"
+#include "app/TextProgressBar.h"
+#include "filelist/InputListView.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
-#include "OutputDestination.h"
+#include "app/OutputDestination.h"
 
-#include "ErrorReport.h"
-#include "Prompts.h"
-#include "SettingsStore.h"
-#include "StepTrap.h"
+#include "common/ErrorReport.h"
+#include "common/Prompts.h"
+#include "common/SettingsStore.h"
+#include "common/StepTrap.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OutputMode.h"
+#include "common/OutputMode.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "RunOptions.h"
+#include "app/RunOptions.h"
 
-#include "SettingsStore.h"
+#include "common/SettingsStore.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

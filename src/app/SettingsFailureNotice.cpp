@@ -1,8 +1,8 @@
-#include "SettingsFailureNotice.h"
+#include "app/SettingsFailureNotice.h"
 
-#include "ApplicationTitle.h"
-#include "Failure.h"
-#include "Prompts.h"
+#include "common/ApplicationTitle.h"
+#include "common/Failure.h"
+#include "common/Prompts.h"
 
 SettingsFailureNotice::SettingsFailureNotice(Prompts &prompts)
     : m_prompts(prompts)

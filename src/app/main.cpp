@@ -1,9 +1,9 @@
-#include "CommandLineFiles.h"
-#include "HandlerTags.h"
-#include "IniSettingsStore.h"
-#include "InputListView.h"
-#include "MainWindow.h"
-#include "QtPrompts.h"
+#include "app/CommandLineFiles.h"
+#include "app/HandlerTags.h"
+#include "app/IniSettingsStore.h"
+#include "app/MainWindow.h"
+#include "app/QtPrompts.h"
+#include "filelist/InputListView.h"
 
 #include <QApplication>
 

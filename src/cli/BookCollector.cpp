@@ -1,9 +1,9 @@
-#include "BookCollector.h"
+#include "cli/BookCollector.h"
 
-#include "ErrorReport.h"
-#include "FolderScan.h"
-#include "PathList.h"
-#include "StepTrap.h"
+#include "cli/PathList.h"
+#include "common/ErrorReport.h"
+#include "common/StepTrap.h"
+#include "filelist/FolderScan.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,13 +1,13 @@
-#include "ConvertCommand.h"
+#include "cli/ConvertCommand.h"
 
-#include "BatchConversion.h"
-#include "BookCollector.h"
-#include "DisplayPath.h"
-#include "DryRun.h"
-#include "ExitCode.h"
-#include "JsonSummary.h"
-#include "ProgressReport.h"
-#include "UnpackedRuntime.h"
+#include "cli/BookCollector.h"
+#include "cli/DisplayPath.h"
+#include "cli/DryRun.h"
+#include "cli/ExitCode.h"
+#include "cli/JsonSummary.h"
+#include "cli/ProgressReport.h"
+#include "conversion/BatchConversion.h"
+#include "conversion/UnpackedRuntime.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "BookRecord.h"
-#include "ConvertOptions.h"
-#include "FixedOutputMode.h"
-#include "HeadlessDisplay.h"
-#include "OptionSettings.h"
-#include "PathList.h"
-#include "TerminalPrompts.h"
+#include "cli/BookRecord.h"
+#include "cli/ConvertOptions.h"
+#include "cli/FixedOutputMode.h"
+#include "cli/HeadlessDisplay.h"
+#include "cli/OptionSettings.h"
+#include "cli/PathList.h"
+#include "cli/TerminalPrompts.h"
 
 #include <QHash>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "DisplayPath.h"
+#include "cli/DisplayPath.h"
 
 #include <QDir>
 

@@ -1,8 +1,8 @@
-#include "DryRun.h"
+#include "cli/DryRun.h"
 
-#include "BookPlan.h"
-#include "DisplayPath.h"
-#include "FileUtilities.h"
+#include "cli/DisplayPath.h"
+#include "common/FileUtilities.h"
+#include "conversion/BookPlan.h"
 
 #include <QDir>
 #include <QFileInfo>

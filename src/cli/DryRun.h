@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BookRecord.h"
+#include "cli/BookRecord.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OutputMode.h"
+#include "common/OutputMode.h"
 
 // The destination the command line chose: a folder, or beside each book.
 class FixedOutputMode : public OutputMode

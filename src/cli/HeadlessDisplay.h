@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BusyPointer.h"
-#include "ProgressDisplay.h"
+#include "common/BusyPointer.h"
+#include "common/ProgressDisplay.h"
 
 // The window's bar and pointer, which the command line has not: the run's progress
 // reaches the terminal through the run's book signals instead.

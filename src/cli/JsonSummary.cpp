@@ -1,4 +1,4 @@
-#include "JsonSummary.h"
+#include "cli/JsonSummary.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

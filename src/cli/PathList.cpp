@@ -1,6 +1,6 @@
-#include "PathList.h"
+#include "cli/PathList.h"
 
-#include "Failure.h"
+#include "common/Failure.h"
 
 QString PathList::itemText(int i) const
 {

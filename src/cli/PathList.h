@@ -1,6 +1,6 @@
 #pragma once
 
-#include "InputList.h"
+#include "common/InputList.h"
 
 #include <QStringList>
 

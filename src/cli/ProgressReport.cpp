@@ -1,9 +1,9 @@
-#include "ProgressReport.h"
+#include "cli/ProgressReport.h"
 
-#include "BatchProgress.h"
-#include "ConverterProgress.h"
-#include "DisplayPath.h"
-#include "FileUtilities.h"
+#include "cli/DisplayPath.h"
+#include "common/FileUtilities.h"
+#include "conversion/BatchProgress.h"
+#include "conversion/ConverterProgress.h"
 
 #include <cmath>
 #include <sys/ioctl.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BookConversion.h"
+#include "conversion/BookConversion.h"
 
 #include <QElapsedTimer>
 #include <QHash>

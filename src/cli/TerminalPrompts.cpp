@@ -1,6 +1,6 @@
-#include "TerminalPrompts.h"
+#include "cli/TerminalPrompts.h"
 
-#include "ErrorReport.h"
+#include "common/ErrorReport.h"
 
 #include <QCoreApplication>
 

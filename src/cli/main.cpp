@@ -1,8 +1,8 @@
-#include "CommandLine.h"
-#include "ConvertCommand.h"
-#include "ExitCode.h"
-#include "Platform.h"
-#include "TerminationSignal.h"
+#include "cli/CommandLine.h"
+#include "cli/ConvertCommand.h"
+#include "cli/ExitCode.h"
+#include "common/Platform.h"
+#include "common/TerminationSignal.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "ApplicationTitle.h"
+#include "common/ApplicationTitle.h"
 
 QString makeApplicationTitle(const QString &productName)
 {

@@ -1,6 +1,6 @@
-#include "ErrorReport.h"
+#include "common/ErrorReport.h"
 
-#include "Prompts.h"
+#include "common/Prompts.h"
 
 #ifndef QUORVANE_SUPPORT_EMAIL
 #define QUORVANE_SUPPORT_EMAIL "support@marvetta.example"

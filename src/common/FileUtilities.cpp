@@ -1,7 +1,7 @@
-#include "FileUtilities.h"
+#include "common/FileUtilities.h"
 
-#include "Failure.h"
-#include "Platform.h"
+#include "common/Failure.h"
+#include "common/Platform.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "SettingsStore.h"
+#include "common/SettingsStore.h"
 
-#include "Failure.h"
+#include "common/Failure.h"
 
 QString SettingsStore::readSetting(const QString &key, const char *defaultText)
 {

@@ -1,7 +1,7 @@
-#include "StepTrap.h"
+#include "common/StepTrap.h"
 
-#include "ErrorReport.h"
-#include "Failure.h"
+#include "common/ErrorReport.h"
+#include "common/Failure.h"
 
 #include <exception>
 

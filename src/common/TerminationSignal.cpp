@@ -1,4 +1,4 @@
-#include "TerminationSignal.h"
+#include "common/TerminationSignal.h"
 
 #include <QSocketNotifier>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BatchProgress.h"
-#include "BookConversion.h"
-#include "ConversionSummary.h"
+#include "conversion/BatchProgress.h"
+#include "conversion/BookConversion.h"
+#include "conversion/ConversionSummary.h"
 
 #include <QObject>
 #include <QPointer>

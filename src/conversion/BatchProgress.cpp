@@ -1,4 +1,4 @@
-#include "BatchProgress.h"
+#include "conversion/BatchProgress.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "BookCheck.h"
+#include "conversion/BookCheck.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "BookConversion.h"
+#include "conversion/BookConversion.h"
 
-#include "ConversionSummary.h"
-#include "ConverterProgress.h"
-#include "DiskSpace.h"
-#include "FileUtilities.h"
-#include "StepTrap.h"
+#include "common/FileUtilities.h"
+#include "common/StepTrap.h"
+#include "conversion/ConversionSummary.h"
+#include "conversion/ConverterProgress.h"
+#include "conversion/DiskSpace.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BookPlan.h"
-#include "ConverterProcess.h"
+#include "conversion/BookPlan.h"
+#include "conversion/ConverterProcess.h"
 
 #include <QElapsedTimer>
 #include <QObject>

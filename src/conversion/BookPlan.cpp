@@ -1,9 +1,9 @@
-#include "BookPlan.h"
+#include "conversion/BookPlan.h"
 
-#include "BookCheck.h"
-#include "FileUtilities.h"
-#include "InProgressName.h"
-#include "OutputNaming.h"
+#include "common/FileUtilities.h"
+#include "conversion/BookCheck.h"
+#include "conversion/InProgressName.h"
+#include "conversion/OutputNaming.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OutputClaims.h"
+#include "conversion/OutputClaims.h"
 
 #include <QSet>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "BooksAtOnce.h"
+#include "conversion/BooksAtOnce.h"
 
 #include <QFile>
 #include <QThread>

@@ -1,6 +1,6 @@
-#include "ConversionSummary.h"
+#include "conversion/ConversionSummary.h"
 
-#include "ProcessOutcome.h"
+#include "conversion/ProcessOutcome.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "ConverterProcess.h"
+#include "conversion/ConverterProcess.h"
 
 #include <QFile>
 

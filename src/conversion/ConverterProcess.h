@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OutputTail.h"
-#include "ProcessOutcome.h"
+#include "conversion/OutputTail.h"
+#include "conversion/ProcessOutcome.h"
 
 #include <QObject>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "ConverterProgress.h"
+#include "conversion/ConverterProgress.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "DiskSpace.h"
+#include "conversion/DiskSpace.h"
 
 #include <QFile>
 

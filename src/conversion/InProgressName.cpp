@@ -1,6 +1,6 @@
-#include "InProgressName.h"
+#include "conversion/InProgressName.h"
 
-#include "RunFolder.h"
+#include "conversion/RunFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "OutputClaims.h"
+#include "conversion/OutputClaims.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "OutputNaming.h"
+#include "conversion/OutputNaming.h"
 
-#include "Failure.h"
-#include "FileUtilities.h"
+#include "common/Failure.h"
+#include "common/FileUtilities.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "OutputTail.h"
+#include "conversion/OutputTail.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "PrivateTempFolder.h"
+#include "conversion/PrivateTempFolder.h"
 
-#include "Failure.h"
-#include "FileUtilities.h"
-#include "Platform.h"
+#include "common/Failure.h"
+#include "common/FileUtilities.h"
+#include "common/Platform.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
-#include "RunFolder.h"
+#include "conversion/RunFolder.h"
 
-#include "FileUtilities.h"
-#include "Failure.h"
+#include "common/Failure.h"
+#include "common/FileUtilities.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "RuntimeArchiveVersion.h"
+#include "conversion/RuntimeArchiveVersion.h"
 
-#include "Failure.h"
+#include "common/Failure.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "SecondConverterOptions.h"
+#include "conversion/SecondConverterOptions.h"
 
 #include <QHash>
 #include <QProcess>

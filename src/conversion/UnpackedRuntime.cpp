@@ -1,13 +1,13 @@
-#include "UnpackedRuntime.h"
+#include "conversion/UnpackedRuntime.h"
 
-#include "Failure.h"
-#include "FileUtilities.h"
-#include "Platform.h"
-#include "PrivateTempFolder.h"
-#include "RunFolder.h"
-#include "RuntimeArchiveVersion.h"
-#include "StepTrap.h"
-#include "cUnzip.h"
+#include "common/Failure.h"
+#include "common/FileUtilities.h"
+#include "common/Platform.h"
+#include "common/StepTrap.h"
+#include "conversion/PrivateTempFolder.h"
+#include "conversion/RunFolder.h"
+#include "conversion/RuntimeArchiveVersion.h"
+#include "unzip/cUnzip.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConversionRuntime.h"
+#include "conversion/ConversionRuntime.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "WaitProgress.h"
+#include "conversion/WaitProgress.h"
 
-#include "ProgressDisplay.h"
-#include "Rounding.h"
+#include "common/ProgressDisplay.h"
+#include "conversion/Rounding.h"
 
 #include <algorithm>
 #include <climits>

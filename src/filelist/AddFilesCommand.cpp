@@ -1,13 +1,13 @@
-#include "AddFilesCommand.h"
+#include "filelist/AddFilesCommand.h"
 
-#include "ApplicationTitle.h"
-#include "ErrorReport.h"
-#include "FileAdmission.h"
-#include "Failure.h"
-#include "FileUtilities.h"
-#include "InputList.h"
-#include "Prompts.h"
-#include "StepTrap.h"
+#include "common/ApplicationTitle.h"
+#include "common/ErrorReport.h"
+#include "common/Failure.h"
+#include "common/FileUtilities.h"
+#include "common/InputList.h"
+#include "common/Prompts.h"
+#include "common/StepTrap.h"
+#include "filelist/FileAdmission.h"
 
 const QString AddFilesCommand::DialogTitle = QStringLiteral("Add File(s) - Hold Ctrl to select multiple files");
 const QString AddFilesCommand::DialogFilter = QStringLiteral("EPUB (*.epub)");

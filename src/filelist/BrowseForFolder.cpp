@@ -1,8 +1,8 @@
-#include "BrowseForFolder.h"
+#include "filelist/BrowseForFolder.h"
 
-#include "FolderScan.h"
-#include "Platform.h"
-#include "Prompts.h"
+#include "common/Platform.h"
+#include "common/Prompts.h"
+#include "filelist/FolderScan.h"
 
 #include <QFile>
 

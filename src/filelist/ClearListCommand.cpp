@@ -1,9 +1,9 @@
-#include "ClearListCommand.h"
+#include "filelist/ClearListCommand.h"
 
-#include "BusyPointer.h"
-#include "ErrorReport.h"
-#include "InputList.h"
-#include "StepTrap.h"
+#include "common/BusyPointer.h"
+#include "common/ErrorReport.h"
+#include "common/InputList.h"
+#include "common/StepTrap.h"
 
 ClearListCommand::ClearListCommand(InputList &list, Prompts &prompts, BusyPointer &busy, QString handlerTag)
     : m_list(list)

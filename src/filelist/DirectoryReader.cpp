@@ -1,4 +1,4 @@
-#include "DirectoryReader.h"
+#include "filelist/DirectoryReader.h"
 
 #include <cerrno>
 #include <cstring>

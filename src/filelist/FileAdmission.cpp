@@ -1,9 +1,9 @@
-#include "FileAdmission.h"
+#include "filelist/FileAdmission.h"
 
-#include "ApplicationTitle.h"
-#include "FileUtilities.h"
-#include "FolderScan.h"
-#include "Prompts.h"
+#include "common/ApplicationTitle.h"
+#include "common/FileUtilities.h"
+#include "common/Prompts.h"
+#include "filelist/FolderScan.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "FolderListing.h"
+#include "filelist/FolderListing.h"
 
 void FolderListing::add(const char *name, DirectoryReader::Kind kind)
 {

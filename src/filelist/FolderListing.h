@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DirectoryReader.h"
+#include "filelist/DirectoryReader.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,14 +1,14 @@
-#include "FolderScan.h"
+#include "filelist/FolderScan.h"
 
-#include "DirectoryReader.h"
-#include "Failure.h"
-#include "FileUtilities.h"
-#include "FolderListing.h"
-#include "InputList.h"
-#include "Platform.h"
-#include "ScanYield.h"
-#include "StepTrap.h"
-#include "WildcardPattern.h"
+#include "common/Failure.h"
+#include "common/FileUtilities.h"
+#include "common/InputList.h"
+#include "common/Platform.h"
+#include "common/StepTrap.h"
+#include "filelist/DirectoryReader.h"
+#include "filelist/FolderListing.h"
+#include "filelist/ScanYield.h"
+#include "filelist/WildcardPattern.h"
 
 #include <QFile>
 #include <QStringDecoder>

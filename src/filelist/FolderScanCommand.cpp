@@ -1,14 +1,14 @@
-#include "FolderScanCommand.h"
+#include "filelist/FolderScanCommand.h"
 
-#include "ApplicationTitle.h"
-#include "BrowseForFolder.h"
-#include "BusyPointer.h"
-#include "ErrorReport.h"
-#include "FileAdmission.h"
-#include "FolderScan.h"
-#include "Prompts.h"
-#include "SettingsStore.h"
-#include "StepTrap.h"
+#include "common/ApplicationTitle.h"
+#include "common/BusyPointer.h"
+#include "common/ErrorReport.h"
+#include "common/Prompts.h"
+#include "common/SettingsStore.h"
+#include "common/StepTrap.h"
+#include "filelist/BrowseForFolder.h"
+#include "filelist/FileAdmission.h"
+#include "filelist/FolderScan.h"
 
 namespace {
 const QString ExtensionKey = QStringLiteral("Extension");

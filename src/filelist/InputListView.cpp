@@ -1,10 +1,10 @@
-#include "InputListView.h"
+#include "filelist/InputListView.h"
 
-#include "ApplicationTitle.h"
-#include "BusyPointer.h"
-#include "Failure.h"
-#include "ListDropHandler.h"
-#include "Prompts.h"
+#include "common/ApplicationTitle.h"
+#include "common/BusyPointer.h"
+#include "common/Failure.h"
+#include "common/Prompts.h"
+#include "filelist/ListDropHandler.h"
 
 #include <QDropEvent>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "InputList.h"
-#include "ListReorderDrag.h"
+#include "common/InputList.h"
+#include "filelist/ListReorderDrag.h"
 
 #include <QTreeWidget>
 

@@ -1,11 +1,11 @@
-#include "ListDropHandler.h"
+#include "filelist/ListDropHandler.h"
 
-#include "ErrorReport.h"
-#include "FileAdmission.h"
-#include "FileUtilities.h"
-#include "FolderScan.h"
-#include "InputList.h"
-#include "StepTrap.h"
+#include "common/ErrorReport.h"
+#include "common/FileUtilities.h"
+#include "common/InputList.h"
+#include "common/StepTrap.h"
+#include "filelist/FileAdmission.h"
+#include "filelist/FolderScan.h"
 
 #include <QFile>
 #include <QMimeData>

@@ -1,4 +1,4 @@
-#include "ListReorderDrag.h"
+#include "filelist/ListReorderDrag.h"
 
 #include <QPixmap>
 #include <QTreeWidget>

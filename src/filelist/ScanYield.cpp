@@ -1,6 +1,6 @@
-#include "ScanYield.h"
+#include "filelist/ScanYield.h"
 
-#include "Platform.h"
+#include "common/Platform.h"
 
 #include <QElapsedTimer>
 

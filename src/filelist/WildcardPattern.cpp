@@ -1,4 +1,4 @@
-#include "WildcardPattern.h"
+#include "filelist/WildcardPattern.h"
 
 namespace {
 

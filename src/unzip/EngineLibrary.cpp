@@ -1,7 +1,7 @@
-#include "EngineLibrary.h"
+#include "unzip/EngineLibrary.h"
 
-#include "Failure.h"
-#include "Platform.h"
+#include "common/Failure.h"
+#include "common/Platform.h"
 
 #include <QFileInfo>
 #include <QLibrary>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EngineInterface.h"
+#include "unzip/EngineInterface.h"
 
 #include <QString>
 

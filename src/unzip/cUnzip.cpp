@@ -1,8 +1,8 @@
-#include "cUnzip.h"
+#include "unzip/cUnzip.h"
 
-#include "Failure.h"
-#include "mUnzip.h"
-#include "Platform.h"
+#include "common/Failure.h"
+#include "common/Platform.h"
+#include "unzip/mUnzip.h"
 
 #include <limits>
 

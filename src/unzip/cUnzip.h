@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ArchiveEntry.h"
-#include "UnzipEventSink.h"
-#include "UnzipOptionsRecord.h"
+#include "unzip/ArchiveEntry.h"
+#include "unzip/UnzipEventSink.h"
+#include "unzip/UnzipOptionsRecord.h"
 
 #include <QDateTime>
 #include <QObject>

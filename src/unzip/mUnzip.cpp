@@ -1,10 +1,10 @@
-#include "mUnzip.h"
+#include "unzip/mUnzip.h"
 
-#include "EngineLibrary.h"
-#include "Failure.h"
-#include "FileUtilities.h"
-#include "Platform.h"
-#include "UnzipEventSink.h"
+#include "common/Failure.h"
+#include "common/FileUtilities.h"
+#include "common/Platform.h"
+#include "unzip/EngineLibrary.h"
+#include "unzip/UnzipEventSink.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UnzipOptionsRecord.h"
+#include "unzip/UnzipOptionsRecord.h"
 
 #include <QString>
 #include <QStringList>

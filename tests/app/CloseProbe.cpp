@@ -5,13 +5,13 @@
 //   quorvane_close_probe term <work folder>      sends itself SIGTERM during a run
 // It prints "message: <text>" for every message box, "closing" before it closes
 // the window and "returned" when the event loop returns.
-#include "BatchConversion.h"
-#include "MainWindow.h"
-#include "IniSettingsStore.h"
-#include "InputListView.h"
-#include "PreinstalledRuntime.h"
-#include "ProgressDisplay.h"
-#include "Prompts.h"
+#include "app/IniSettingsStore.h"
+#include "app/MainWindow.h"
+#include "common/ProgressDisplay.h"
+#include "common/Prompts.h"
+#include "conversion/BatchConversion.h"
+#include "filelist/InputListView.h"
+#include "support/PreinstalledRuntime.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 // Saves a picture of the main window as it opens on a first start:
 //   quorvane_screenshot <picture.png>
 // The settings live in a temporary folder; the program folder is the build's own.
-#include "MainWindow.h"
-#include "IniSettingsStore.h"
-#include "QtPrompts.h"
+#include "app/IniSettingsStore.h"
+#include "app/MainWindow.h"
+#include "app/QtPrompts.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Failure.h"
-#include "MainWindow.h"
-#include "IniSettingsStore.h"
-#include "PreinstalledRuntime.h"
-#include "ScriptedPrompts.h"
-#include "TestTree.h"
+#include "app/IniSettingsStore.h"
+#include "app/MainWindow.h"
+#include "common/Failure.h"
+#include "support/PreinstalledRuntime.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestTree.h"
 
 #include <QFile>
 #include <QString>

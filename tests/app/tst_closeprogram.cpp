@@ -1,5 +1,5 @@
-#include "EpubFixture.h"
-#include "TestTree.h"
+#include "conversion/EpubFixture.h"
+#include "support/TestTree.h"
 
 #include <QDir>
 

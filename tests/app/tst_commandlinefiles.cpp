@@ -1,7 +1,7 @@
-#include "CommandLineFiles.h"
-#include "FileListFakes.h"
-#include "ScriptedPrompts.h"
-#include "TestTree.h"
+#include "app/CommandLineFiles.h"
+#include "filelist/FileListFakes.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestTree.h"
 
 #include <QDir>
 #include <QFile>

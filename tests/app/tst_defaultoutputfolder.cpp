@@ -1,5 +1,5 @@
-#include "DefaultOutputFolder.h"
-#include "TestTree.h"
+#include "app/DefaultOutputFolder.h"
+#include "support/TestTree.h"
 
 #include <QDir>
 #include <QtTest>

@@ -1,7 +1,7 @@
-#include "Failure.h"
-#include "IniSettingsStore.h"
-#include "ScriptedPrompts.h"
-#include "TestTree.h"
+#include "app/IniSettingsStore.h"
+#include "common/Failure.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestTree.h"
 
 #include <QRandomGenerator>
 

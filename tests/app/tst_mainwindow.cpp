@@ -1,13 +1,13 @@
-#include "ApplicationTitle.h"
-#include "BatchConversion.h"
-#include "EpubFixture.h"
-#include "ErrorReport.h"
-#include "MainWindow.h"
-#include "InputListView.h"
-#include "MemorySettingsStore.h"
-#include "TextProgressBar.h"
-#include "WindowPointer.h"
-#include "WindowRig.h"
+#include "app/MainWindow.h"
+#include "app/TextProgressBar.h"
+#include "app/WindowPointer.h"
+#include "app/WindowRig.h"
+#include "common/ApplicationTitle.h"
+#include "common/ErrorReport.h"
+#include "conversion/BatchConversion.h"
+#include "conversion/EpubFixture.h"
+#include "filelist/InputListView.h"
+#include "support/MemorySettingsStore.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,10 +1,10 @@
-#include "MainWindow.h"
-#include "IniSettingsStore.h"
-#include "InputListView.h"
-#include "PreinstalledRuntime.h"
-#include "ScriptedPrompts.h"
-#include "TestTree.h"
-#include "WindowPointer.h"
+#include "app/IniSettingsStore.h"
+#include "app/MainWindow.h"
+#include "app/WindowPointer.h"
+#include "filelist/InputListView.h"
+#include "support/PreinstalledRuntime.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestTree.h"
 
 #include <QPushButton>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "QtPrompts.h"
-#include "TestTree.h"
+#include "app/QtPrompts.h"
+#include "support/TestTree.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
-#include "CommandRig.h"
+#include "cli/CommandRig.h"
 
-#include "StandInConverter.h"
+#include "conversion/StandInConverter.h"
 
 #include <QDir>
 #include <QFile>

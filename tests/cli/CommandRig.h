@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TestTree.h"
+#include "support/TestTree.h"
 
 #include <QByteArray>
 #include <QProcess>

@@ -1,7 +1,7 @@
-#include "CommandRig.h"
-#include "EpubFixture.h"
-#include "StandInConverter.h"
-#include "TestTree.h"
+#include "cli/CommandRig.h"
+#include "conversion/EpubFixture.h"
+#include "conversion/StandInConverter.h"
+#include "support/TestTree.h"
 
 #include "../filelist/PrivilegeDrop.h"
 

@@ -1,7 +1,7 @@
-#include "Failure.h"
-#include "FileUtilities.h"
-#include "Platform.h"
-#include "TestTree.h"
+#include "common/Failure.h"
+#include "common/FileUtilities.h"
+#include "common/Platform.h"
+#include "support/TestTree.h"
 
 #include <QFile>
 #include <QtTest>

@@ -1,6 +1,6 @@
-#include "Failure.h"
-#include "MemorySettingsStore.h"
-#include "SettingsStore.h"
+#include "common/Failure.h"
+#include "common/SettingsStore.h"
+#include "support/MemorySettingsStore.h"
 
 #include <QtTest>
 

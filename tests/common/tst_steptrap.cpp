@@ -1,7 +1,7 @@
-#include "ErrorReport.h"
-#include "Failure.h"
-#include "ScriptedPrompts.h"
-#include "StepTrap.h"
+#include "common/ErrorReport.h"
+#include "common/Failure.h"
+#include "common/StepTrap.h"
+#include "support/ScriptedPrompts.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "ConverterLauncher.h"
+#include "conversion/ConverterLauncher.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "EpubFixture.h"
+#include "conversion/EpubFixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BusyPointer.h"
+#include "common/BusyPointer.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Failure.h"
-#include "InputList.h"
+#include "common/Failure.h"
+#include "common/InputList.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProgressDisplay.h"
+#include "common/ProgressDisplay.h"
 
 #include <QStringList>
 

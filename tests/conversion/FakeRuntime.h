@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ConversionRuntime.h"
-#include "Failure.h"
-#include "PrivateTempFolder.h"
-#include "RunFolder.h"
-#include "StepTrap.h"
+#include "common/Failure.h"
+#include "common/StepTrap.h"
+#include "conversion/ConversionRuntime.h"
+#include "conversion/PrivateTempFolder.h"
+#include "conversion/RunFolder.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "StandInConverter.h"
+#include "conversion/StandInConverter.h"
 
 #include <QDir>
 #include <QFile>

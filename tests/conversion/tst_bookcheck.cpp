@@ -1,6 +1,6 @@
-#include "BookCheck.h"
-#include "EpubFixture.h"
-#include "TestTree.h"
+#include "conversion/BookCheck.h"
+#include "conversion/EpubFixture.h"
+#include "support/TestTree.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,7 +1,7 @@
-#include "BookPlan.h"
-#include "EpubFixture.h"
-#include "RunFolder.h"
-#include "TestTree.h"
+#include "conversion/BookPlan.h"
+#include "conversion/EpubFixture.h"
+#include "conversion/RunFolder.h"
+#include "support/TestTree.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
-#include "ConverterProcess.h"
-#include "TestTree.h"
+#include "conversion/ConverterProcess.h"
+#include "support/TestTree.h"
 
 #include <QFile>
 #include <QSignalSpy>

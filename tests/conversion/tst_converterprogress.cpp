@@ -1,6 +1,6 @@
-#include "ConverterProgress.h"
-#include "EpubFixture.h"
-#include "TestTree.h"
+#include "conversion/ConverterProgress.h"
+#include "conversion/EpubFixture.h"
+#include "support/TestTree.h"
 
 #include <QTest>
 

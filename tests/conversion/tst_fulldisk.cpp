@@ -1,10 +1,10 @@
-#include "BookConversion.h"
-#include "BookPlan.h"
-#include "EpubFixture.h"
-#include "RunFolder.h"
-#include "ScriptedPrompts.h"
-#include "StepTrap.h"
-#include "TestTree.h"
+#include "common/StepTrap.h"
+#include "conversion/BookConversion.h"
+#include "conversion/BookPlan.h"
+#include "conversion/EpubFixture.h"
+#include "conversion/RunFolder.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestTree.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "OutputClaims.h"
-#include "TestTree.h"
+#include "conversion/OutputClaims.h"
+#include "support/TestTree.h"
 
 #include <QTest>
 

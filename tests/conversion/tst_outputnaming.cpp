@@ -1,5 +1,5 @@
-#include "OutputNaming.h"
-#include "TestTree.h"
+#include "conversion/OutputNaming.h"
+#include "support/TestTree.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "Failure.h"
-#include "PrivateTempFolder.h"
-#include "TestTree.h"
+#include "common/Failure.h"
+#include "conversion/PrivateTempFolder.h"
+#include "support/TestTree.h"
 
 #include <QFile>
 #include <QtTest>

@@ -1,6 +1,6 @@
-#include "InProgressName.h"
-#include "RunFolder.h"
-#include "TestTree.h"
+#include "conversion/InProgressName.h"
+#include "conversion/RunFolder.h"
+#include "support/TestTree.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
-#include "FakeProgressBar.h"
-#include "WaitProgress.h"
+#include "conversion/FakeProgressBar.h"
+#include "conversion/WaitProgress.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "BusyPointer.h"
-#include "Failure.h"
-#include "InputList.h"
-#include "SettingsStore.h"
+#include "common/BusyPointer.h"
+#include "common/Failure.h"
+#include "common/InputList.h"
+#include "common/SettingsStore.h"
 
 #include <QList>
 #include <QMap>

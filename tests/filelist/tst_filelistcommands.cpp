@@ -1,11 +1,11 @@
-#include "AddFilesCommand.h"
-#include "ApplicationTitle.h"
-#include "BrowseForFolder.h"
-#include "ClearListCommand.h"
-#include "FileListFakes.h"
-#include "FolderScanCommand.h"
-#include "ScriptedPrompts.h"
-#include "TestTree.h"
+#include "common/ApplicationTitle.h"
+#include "filelist/AddFilesCommand.h"
+#include "filelist/BrowseForFolder.h"
+#include "filelist/ClearListCommand.h"
+#include "filelist/FileListFakes.h"
+#include "filelist/FolderScanCommand.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestTree.h"
 
 #include <QtTest>
 

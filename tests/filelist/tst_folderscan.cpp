@@ -1,10 +1,10 @@
-#include "FileListFakes.h"
-#include "FolderScan.h"
-#include "PrivilegeDrop.h"
-#include "ScriptedPrompts.h"
-#include "StepTrap.h"
-#include "TestTree.h"
-#include "WildcardPattern.h"
+#include "common/StepTrap.h"
+#include "filelist/FileListFakes.h"
+#include "filelist/FolderScan.h"
+#include "filelist/PrivilegeDrop.h"
+#include "filelist/WildcardPattern.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestTree.h"
 
 #include <QDir>
 #include <QFile>

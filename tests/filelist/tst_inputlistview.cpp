@@ -1,5 +1,5 @@
-#include "FileListFakes.h"
-#include "InputListView.h"
+#include "filelist/FileListFakes.h"
+#include "filelist/InputListView.h"
 
 #include <QHeaderView>
 #include <QScrollBar>

@@ -1,7 +1,7 @@
-#include "InputListView.h"
-#include "PrivilegeDrop.h"
-#include "ScriptedPrompts.h"
-#include "TestTree.h"
+#include "filelist/InputListView.h"
+#include "filelist/PrivilegeDrop.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestTree.h"
 
 #include <QMimeData>
 #include <QtTest>

@@ -1,10 +1,10 @@
-#include "BatchConversion.h"
-#include "EngineLibrary.h"
-#include "MainWindow.h"
-#include "IniSettingsStore.h"
-#include "InputListView.h"
-#include "ScriptedPrompts.h"
-#include "TestTree.h"
+#include "app/IniSettingsStore.h"
+#include "app/MainWindow.h"
+#include "conversion/BatchConversion.h"
+#include "filelist/InputListView.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestTree.h"
+#include "unzip/EngineLibrary.h"
 
 #include <QDir>
 #include <QProcess>

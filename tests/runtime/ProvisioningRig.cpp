@@ -1,6 +1,6 @@
-#include "ProvisioningRig.h"
+#include "runtime/ProvisioningRig.h"
 
-#include "EngineLibrary.h"
+#include "unzip/EngineLibrary.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "BatchConversion.h"
-#include "FakeBusyPointer.h"
-#include "FakeInputList.h"
-#include "FakeOutputMode.h"
-#include "FakeProgressBar.h"
-#include "MemorySettingsStore.h"
-#include "ScriptedPrompts.h"
-#include "UnpackedRuntime.h"
+#include "conversion/BatchConversion.h"
+#include "conversion/FakeBusyPointer.h"
+#include "conversion/FakeInputList.h"
+#include "conversion/FakeOutputMode.h"
+#include "conversion/FakeProgressBar.h"
+#include "conversion/UnpackedRuntime.h"
+#include "support/MemorySettingsStore.h"
+#include "support/ScriptedPrompts.h"
 
 #include <QByteArray>
 #include <QList>

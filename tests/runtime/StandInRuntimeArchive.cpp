@@ -1,6 +1,6 @@
-#include "StandInRuntimeArchive.h"
+#include "runtime/StandInRuntimeArchive.h"
 
-#include "StandInConverter.h"
+#include "conversion/StandInConverter.h"
 
 #include <QDir>
 #include <QFile>

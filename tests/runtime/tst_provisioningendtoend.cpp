@@ -1,6 +1,6 @@
-#include "EpubFixture.h"
-#include "ProvisioningRig.h"
-#include "TestTree.h"
+#include "conversion/EpubFixture.h"
+#include "runtime/ProvisioningRig.h"
+#include "support/TestTree.h"
 
 #include <QDir>
 #include <QProcess>

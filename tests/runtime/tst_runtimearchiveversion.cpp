@@ -1,5 +1,5 @@
-#include "RuntimeArchiveVersion.h"
-#include "TestTree.h"
+#include "conversion/RuntimeArchiveVersion.h"
+#include "support/TestTree.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
-#include "EpubFixture.h"
-#include "PrivateTempFolder.h"
-#include "ProvisioningRig.h"
-#include "StandInConverter.h"
-#include "StandInRuntimeArchive.h"
-#include "TestTree.h"
+#include "conversion/EpubFixture.h"
+#include "conversion/PrivateTempFolder.h"
+#include "conversion/StandInConverter.h"
+#include "runtime/ProvisioningRig.h"
+#include "runtime/StandInRuntimeArchive.h"
+#include "support/TestTree.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>

@@ -1,12 +1,12 @@
-#include "MainWindow.h"
-#include "EpubFixture.h"
-#include "IniSettingsStore.h"
-#include "InputListView.h"
-#include "ProvisioningRig.h"
-#include "ScriptedPrompts.h"
-#include "StandInConverter.h"
-#include "StandInRuntimeArchive.h"
-#include "TestTree.h"
+#include "app/IniSettingsStore.h"
+#include "app/MainWindow.h"
+#include "conversion/EpubFixture.h"
+#include "conversion/StandInConverter.h"
+#include "filelist/InputListView.h"
+#include "runtime/ProvisioningRig.h"
+#include "runtime/StandInRuntimeArchive.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestTree.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,11 +1,11 @@
-#include "ApplicationTitle.h"
-#include "Failure.h"
-#include "MemorySettingsStore.h"
-#include "PathList.h"
-#include "SampleFiles.h"
-#include "ScriptedPrompts.h"
-#include "TestTree.h"
-#include "TextScrambling.h"
+#include "app/samples/SampleFiles.h"
+#include "app/samples/TextScrambling.h"
+#include "common/ApplicationTitle.h"
+#include "common/Failure.h"
+#include "samples/PathList.h"
+#include "support/MemorySettingsStore.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestTree.h"
 
 #include <QFile>
 #include <QtTest>

@@ -1,9 +1,9 @@
-#include "IniSettingsStore.h"
-#include "PathList.h"
-#include "SampleFiles.h"
-#include "ScriptedPrompts.h"
-#include "TestTree.h"
-#include "TextScrambling.h"
+#include "app/IniSettingsStore.h"
+#include "app/samples/SampleFiles.h"
+#include "app/samples/TextScrambling.h"
+#include "samples/PathList.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestTree.h"
 
 #include <QtTest>
 

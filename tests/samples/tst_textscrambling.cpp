@@ -1,5 +1,5 @@
-#include "Failure.h"
-#include "TextScrambling.h"
+#include "app/samples/TextScrambling.h"
+#include "common/Failure.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Failure.h"
-#include "SettingsStore.h"
+#include "common/Failure.h"
+#include "common/SettingsStore.h"
 
 #include <QMap>
 

@@ -1,6 +1,6 @@
-#include "PreinstalledRuntime.h"
+#include "support/PreinstalledRuntime.h"
 
-#include "PrivateTempFolder.h"
+#include "conversion/PrivateTempFolder.h"
 
 PreinstalledRuntime::PreinstalledRuntime(QString runtimeFolder)
     : m_runtimeFolder(runtimeFolder.isEmpty() ? defaultRuntimeFolder() : std::move(runtimeFolder))

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ConversionRuntime.h"
-#include "RunFolder.h"
+#include "conversion/ConversionRuntime.h"
+#include "conversion/RunFolder.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "ScriptedPrompts.h"
+#include "support/ScriptedPrompts.h"
 
 void ScriptedPrompts::showMessage(const QString &title, const QString &text, Icon icon)
 {

@@ -1,4 +1,4 @@
-#include "TestTree.h"
+#include "support/TestTree.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "ArchiveBuilder.h"
+#include "unzip/ArchiveBuilder.h"
 
 #include <QFile>
 #include <QTemporaryDir>

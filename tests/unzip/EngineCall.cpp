@@ -1,4 +1,4 @@
-#include "EngineCall.h"
+#include "unzip/EngineCall.h"
 
 #include <QFile>
 

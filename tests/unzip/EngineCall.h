@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EngineInterface.h"
-#include "ExtractionRun.h"
+#include "unzip/engine/ExtractionRun.h"
+#include "unzip/EngineInterface.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "StandIn.h"
+#include "unzip/StandIn.h"
 
-#include "EngineLibrary.h"
+#include "unzip/EngineLibrary.h"
 
 #include <QLibrary>
 #include <QtTest>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StandInControl.h"
+#include "unzip/standin/StandInControl.h"
 
 #include <QByteArray>
 #include <QList>

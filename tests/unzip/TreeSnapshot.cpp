@@ -1,4 +1,4 @@
-#include "TreeSnapshot.h"
+#include "unzip/TreeSnapshot.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,9 +1,9 @@
 // The unzip object against the stand-in engine.
 
-#include "EngineLibrary.h"
-#include "Failure.h"
-#include "StandIn.h"
-#include "cUnzip.h"
+#include "common/Failure.h"
+#include "unzip/cUnzip.h"
+#include "unzip/EngineLibrary.h"
+#include "unzip/StandIn.h"
 
 #include <QtTest>
 

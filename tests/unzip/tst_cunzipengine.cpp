@@ -1,11 +1,11 @@
 // The unzip object through the real engine library, on real archives.
 
-#include "ArchiveBuilder.h"
-#include "EngineLibrary.h"
-#include "Failure.h"
-#include "TestTree.h"
-#include "TreeSnapshot.h"
-#include "cUnzip.h"
+#include "common/Failure.h"
+#include "support/TestTree.h"
+#include "unzip/ArchiveBuilder.h"
+#include "unzip/cUnzip.h"
+#include "unzip/EngineLibrary.h"
+#include "unzip/TreeSnapshot.h"
 
 #include <QtTest>
 

@@ -1,11 +1,11 @@
 // The bridge between unzip objects and the engine, against the stand-in engine.
 
-#include "EngineLibrary.h"
-#include "Failure.h"
-#include "StandIn.h"
-#include "TestTree.h"
-#include "UnzipEventSink.h"
-#include "mUnzip.h"
+#include "common/Failure.h"
+#include "support/TestTree.h"
+#include "unzip/EngineLibrary.h"
+#include "unzip/mUnzip.h"
+#include "unzip/StandIn.h"
+#include "unzip/UnzipEventSink.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 // The engine against real archives, built by the tests with libzip or zip.
 
-#include "ArchiveBuilder.h"
-#include "EngineCall.h"
-#include "TestTree.h"
-#include "TreeSnapshot.h"
+#include "support/TestTree.h"
+#include "unzip/ArchiveBuilder.h"
+#include "unzip/EngineCall.h"
+#include "unzip/TreeSnapshot.h"
 
 #include <QDir>
 #include <QFile>

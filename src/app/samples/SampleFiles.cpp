@@ -1,14 +1,14 @@
-#include "SampleFiles.h"
+#include "app/samples/SampleFiles.h"
 
-#include "ApplicationTitle.h"
-#include "ErrorReport.h"
-#include "FileUtilities.h"
-#include "FolderScan.h"
-#include "InputList.h"
-#include "Prompts.h"
-#include "SettingsStore.h"
-#include "StepTrap.h"
-#include "TextScrambling.h"
+#include "app/samples/TextScrambling.h"
+#include "common/ApplicationTitle.h"
+#include "common/ErrorReport.h"
+#include "common/FileUtilities.h"
+#include "common/InputList.h"
+#include "common/Prompts.h"
+#include "common/SettingsStore.h"
+#include "common/StepTrap.h"
+#include "filelist/FolderScan.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "TextScrambling.h"
+#include "app/samples/TextScrambling.h"
 
-#include "Failure.h"
-#include "Platform.h"
+#include "common/Failure.h"
+#include "common/Platform.h"
 
 namespace {
 

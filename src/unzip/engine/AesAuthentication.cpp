@@ -1,6 +1,6 @@
-#include "AesAuthentication.h"
+#include "unzip/engine/AesAuthentication.h"
 
-#include "ArchiveReader.h"
+#include "unzip/engine/ArchiveReader.h"
 
 #include <zip.h>
 

@@ -1,4 +1,4 @@
-#include "ArchiveReader.h"
+#include "unzip/engine/ArchiveReader.h"
 
 #include <zip.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ByteBuffer.h"
-#include "EngineEntry.h"
-#include "ZipLayout.h"
+#include "unzip/engine/ByteBuffer.h"
+#include "unzip/engine/EngineEntry.h"
+#include "unzip/engine/ZipLayout.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "BlockDecoder.h"
+#include "unzip/engine/BlockDecoder.h"
 
 #include <libdeflate.h>
 

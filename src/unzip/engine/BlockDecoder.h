@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BufferPool.h"
-#include "ByteBuffer.h"
-#include "DecodeResult.h"
+#include "unzip/engine/BufferPool.h"
+#include "unzip/engine/ByteBuffer.h"
+#include "unzip/engine/DecodeResult.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "BufferPool.h"
+#include "unzip/engine/BufferPool.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ByteBuffer.h"
+#include "unzip/engine/ByteBuffer.h"
 
 #include <cstddef>
 #include <map>

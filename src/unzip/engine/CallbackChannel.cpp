@@ -1,6 +1,6 @@
-#include "CallbackChannel.h"
+#include "unzip/engine/CallbackChannel.h"
 
-#include "EngineEntry.h"
+#include "unzip/engine/EngineEntry.h"
 
 #include <algorithm>
 #include <cstring>

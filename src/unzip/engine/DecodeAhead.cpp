@@ -1,4 +1,4 @@
-#include "DecodeAhead.h"
+#include "unzip/engine/DecodeAhead.h"
 
 #include <algorithm>
 

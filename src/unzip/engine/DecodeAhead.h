@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ArchiveReader.h"
-#include "BufferPool.h"
-#include "InflatePool.h"
+#include "unzip/engine/ArchiveReader.h"
+#include "unzip/engine/BufferPool.h"
+#include "unzip/engine/InflatePool.h"
 
 #include <cstdint>
 #include <functional>

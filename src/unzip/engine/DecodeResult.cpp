@@ -1,4 +1,4 @@
-#include "DecodeResult.h"
+#include "unzip/engine/DecodeResult.h"
 
 namespace UnzipEngine {
 

@@ -1,4 +1,4 @@
-#include "EngineEntry.h"
+#include "unzip/engine/EngineEntry.h"
 
 namespace UnzipEngine {
 

@@ -1,4 +1,4 @@
-#include "EntryName.h"
+#include "unzip/engine/EntryName.h"
 
 #include <cstdint>
 

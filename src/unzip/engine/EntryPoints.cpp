@@ -1,7 +1,7 @@
 // The engine library's exported entry points.
 
-#include "EngineInterface.h"
-#include "ExtractionRun.h"
+#include "unzip/engine/ExtractionRun.h"
+#include "unzip/EngineInterface.h"
 
 #include <zip.h>
 

@@ -1,14 +1,14 @@
-#include "ExtractionRun.h"
+#include "unzip/engine/ExtractionRun.h"
 
-#include "AesAuthentication.h"
-#include "DecodeAhead.h"
-#include "LineEndings.h"
-#include "OutputFile.h"
-#include "OutputFolder.h"
-#include "OutputPath.h"
-#include "OverwriteRule.h"
-#include "StreamDecoder.h"
-#include "WritePool.h"
+#include "unzip/engine/AesAuthentication.h"
+#include "unzip/engine/DecodeAhead.h"
+#include "unzip/engine/LineEndings.h"
+#include "unzip/engine/OutputFile.h"
+#include "unzip/engine/OutputFolder.h"
+#include "unzip/engine/OutputPath.h"
+#include "unzip/engine/OverwriteRule.h"
+#include "unzip/engine/StreamDecoder.h"
+#include "unzip/engine/WritePool.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ArchiveReader.h"
-#include "CallbackChannel.h"
-#include "DecodeResult.h"
-#include "EngineInterface.h"
-#include "NameSelection.h"
-#include "SeenNames.h"
-#include "WritePool.h"
+#include "unzip/engine/ArchiveReader.h"
+#include "unzip/engine/CallbackChannel.h"
+#include "unzip/engine/DecodeResult.h"
+#include "unzip/engine/NameSelection.h"
+#include "unzip/engine/SeenNames.h"
+#include "unzip/engine/WritePool.h"
+#include "unzip/EngineInterface.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "InflatePool.h"
+#include "unzip/engine/InflatePool.h"
 
-#include "BlockDecoder.h"
+#include "unzip/engine/BlockDecoder.h"
 
 #include <algorithm>
 

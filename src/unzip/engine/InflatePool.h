@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ArchiveReader.h"
-#include "BlockDecoder.h"
-#include "BufferPool.h"
-#include "ByteBuffer.h"
-#include "DecodeResult.h"
+#include "unzip/engine/ArchiveReader.h"
+#include "unzip/engine/BlockDecoder.h"
+#include "unzip/engine/BufferPool.h"
+#include "unzip/engine/ByteBuffer.h"
+#include "unzip/engine/DecodeResult.h"
 
 #include <condition_variable>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "LineEndings.h"
+#include "unzip/engine/LineEndings.h"
 
 namespace UnzipEngine {
 

@@ -1,4 +1,4 @@
-#include "NameSelection.h"
+#include "unzip/engine/NameSelection.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "OutputFile.h"
+#include "unzip/engine/OutputFile.h"
 
 #include <atomic>
 #include <cerrno>

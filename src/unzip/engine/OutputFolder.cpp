@@ -1,4 +1,4 @@
-#include "OutputFolder.h"
+#include "unzip/engine/OutputFolder.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "OutputPath.h"
+#include "unzip/engine/OutputPath.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "OverwriteRule.h"
+#include "unzip/engine/OverwriteRule.h"
 
-#include "EngineEntry.h"
+#include "unzip/engine/EngineEntry.h"
 
 namespace UnzipEngine {
 

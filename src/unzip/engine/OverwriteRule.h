@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CallbackChannel.h"
-#include "EngineInterface.h"
+#include "unzip/engine/CallbackChannel.h"
+#include "unzip/EngineInterface.h"
 
 #include <ctime>
 #include <string>

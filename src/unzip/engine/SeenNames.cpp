@@ -1,4 +1,4 @@
-#include "SeenNames.h"
+#include "unzip/engine/SeenNames.h"
 
 #include <functional>
 

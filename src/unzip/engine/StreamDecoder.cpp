@@ -1,6 +1,6 @@
-#include "StreamDecoder.h"
+#include "unzip/engine/StreamDecoder.h"
 
-#include "ArchiveReader.h"
+#include "unzip/engine/ArchiveReader.h"
 
 #include <libdeflate.h>
 #include <zlib.h>

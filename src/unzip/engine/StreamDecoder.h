@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DecodeResult.h"
+#include "unzip/engine/DecodeResult.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "WritePool.h"
+#include "unzip/engine/WritePool.h"
 
-#include "LineEndings.h"
+#include "unzip/engine/LineEndings.h"
 
 #include <algorithm>
 #include <cstring>

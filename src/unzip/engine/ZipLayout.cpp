@@ -1,6 +1,6 @@
-#include "ZipLayout.h"
+#include "unzip/engine/ZipLayout.h"
 
-#include "EntryName.h"
+#include "unzip/engine/EntryName.h"
 
 #include <algorithm>
 #include <cerrno>

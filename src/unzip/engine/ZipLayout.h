@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineEntry.h"
+#include "unzip/engine/EngineEntry.h"
 
 namespace UnzipEngine {
 

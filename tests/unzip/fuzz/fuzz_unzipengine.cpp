@@ -2,8 +2,8 @@
 // testing and extracting must neither crash nor hang, and an extraction must
 // write nothing outside its folder.
 
-#include "EngineInterface.h"
-#include "ExtractionRun.h"
+#include "unzip/engine/ExtractionRun.h"
+#include "unzip/EngineInterface.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // An engine library without its main entry point.
 
-#include "EngineInterface.h"
+#include "unzip/EngineInterface.h"
 
 #include <cstring>
 

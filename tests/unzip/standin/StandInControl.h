@@ -4,7 +4,7 @@
    and makes the callbacks a test scripts. Tests reach these functions through
    the same library the bridge loads. */
 
-#include "EngineInterface.h"
+#include "unzip/EngineInterface.h"
 
 #ifdef __cplusplus
 extern "C" {

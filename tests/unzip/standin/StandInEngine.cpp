@@ -1,6 +1,6 @@
 // The stand-in engine library: see StandInControl.h.
 
-#include "StandInControl.h"
+#include "unzip/standin/StandInControl.h"
 
 #include <cstring>
 #include <string>
