@@ -8,15 +8,15 @@
 //                                                   with one book at a time and automatic, a shell loop,
 //                                                   and xargs -P 2, 3, 4; wall time and peak memory each
 
+#include "app/FakeBusyPointer.h"
+#include "app/FakeInputList.h"
+#include "app/FakeOutputMode.h"
+#include "app/FakeProgressBar.h"
+#include "app/StartConvertingCommand.h"
 #include "common/FileUtilities.h"
-#include "conversion/BatchConversion.h"
 #include "conversion/BooksAtOnce.h"
 #include "conversion/ConverterLauncher.h"
 #include "conversion/EpubFixture.h"
-#include "conversion/FakeBusyPointer.h"
-#include "conversion/FakeInputList.h"
-#include "conversion/FakeOutputMode.h"
-#include "conversion/FakeProgressBar.h"
 #include "conversion/StandInConverter.h"
 #include "ProcessTreeMemory.h"
 #include "support/MemorySettingsStore.h"
@@ -102,9 +102,9 @@ qint64 batchRun(const Setup &setup, QString *message, const QString &booksAtOnce
     MemorySettingsStore settings;
     settings.values.insert(QStringLiteral("BooksAtOnce"), booksAtOnce);
     PreinstalledRuntime runtime(setup.runtimeFolder);
-    BatchConversion run(list, output, bar, pointer, prompts, runtime, settings, setup.programFolder,
+    StartConvertingCommand run(list, output, bar, pointer, prompts, runtime, settings, setup.programFolder,
                         QStringLiteral("Form1.PushButton2_Click"));
-    QSignalSpy finished(&run, &BatchConversion::runFinished);
+    QSignalSpy finished(&run, &StartConvertingCommand::runFinished);
     QElapsedTimer timer;
     timer.start();
     run.start();

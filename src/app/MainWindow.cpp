@@ -4,22 +4,22 @@
 #include "app/ApplySkin.h"
 #include "app/CursorFile.h"
 #include "app/DefaultOutputFolder.h"
-#include "app/HandlerTags.h"
 #include "app/ProgramEnd.h"
 #include "app/RunOptions.h"
 #include "app/samples/SampleFiles.h"
+#include "app/StartConvertingCommand.h"
 #include "app/TextProgressBar.h"
 #include "app/WindowPointer.h"
 #include "common/ApplicationTitle.h"
 #include "common/ErrorReport.h"
 #include "common/Failure.h"
 #include "common/FileUtilities.h"
+#include "common/HandlerTags.h"
 #include "common/Platform.h"
 #include "common/Prompts.h"
 #include "common/SettingsStore.h"
 #include "common/StepTrap.h"
 #include "common/TerminationSignal.h"
-#include "conversion/BatchConversion.h"
 #include "conversion/UnpackedRuntime.h"
 #include "filelist/AddFilesCommand.h"
 #include "filelist/ClearListCommand.h"
@@ -64,11 +64,11 @@ MainWindow::MainWindow(Prompts &prompts, SettingsStore &settings, WindowEnvironm
         m_ownRuntime = std::make_unique<UnpackedRuntime>(m_environment.programFolder);
         m_environment.runtime = m_ownRuntime.get();
     }
-    m_batch = std::make_unique<BatchConversion>(*m_controls.inputList, *m_output, *m_controls.progressBar,
+    m_startConverting = std::make_unique<StartConvertingCommand>(*m_controls.inputList, *m_output, *m_controls.progressBar,
                                                 *m_pointer, m_prompts, *m_environment.runtime, m_settings,
                                                 m_environment.programFolder, HandlerTags::StartConverting);
-    connect(m_batch.get(), &BatchConversion::runStarted, this, &MainWindow::runStarted);
-    connect(m_batch.get(), &BatchConversion::runFinished, this, &MainWindow::runFinished);
+    connect(m_startConverting.get(), &StartConvertingCommand::runStarted, this, &MainWindow::runStarted);
+    connect(m_startConverting.get(), &StartConvertingCommand::runFinished, this, &MainWindow::runFinished);
     m_runOptions = std::make_unique<RunOptions>(m_controls.booksAtOnceBox, m_controls.whenDjvuExistsBox, m_settings);
     connect(m_controls.booksAtOnceBox, &QSpinBox::valueChanged, this,
             [this] { runUntrapped([this] { m_runOptions->save(); }); });
@@ -80,7 +80,7 @@ MainWindow::MainWindow(Prompts &prompts, SettingsStore &settings, WindowEnvironm
     connectCommand(m_controls.startButton, [this] { startOrStop(); });
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] {
-        if (m_batch->runInProgress())
+        if (m_startConverting->runInProgress())
             startOrStop();
     });
     m_termination = new TerminationSignal({SIGTERM, SIGHUP}, this);
@@ -154,12 +154,12 @@ void MainWindow::runCommand(const std::function<void()> &handler)
 
 void MainWindow::startOrStop()
 {
-    if (!m_batch->runInProgress()) {
-        m_batch->start();
+    if (!m_startConverting->runInProgress()) {
+        m_startConverting->start();
         return;
     }
     if (confirmStop())
-        m_batch->stop();
+        m_startConverting->stop();
 }
 
 bool MainWindow::confirmStop()
@@ -169,7 +169,7 @@ bool MainWindow::confirmStop()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_batch->runInProgress()) {
+    if (m_startConverting->runInProgress()) {
         // The window stays until the converters are gone; the run's end closes it.
         event->ignore();
         if (!m_quitAfterRun && confirmStop())
@@ -182,12 +182,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::stopAndQuit()
 {
-    if (!m_batch->runInProgress()) {
+    if (!m_startConverting->runInProgress()) {
         closeProgram();
         return;
     }
     m_quitAfterRun = true;
-    m_batch->stop(BatchConversion::EndMessage::Suppressed);
+    m_startConverting->stop(StartConvertingCommand::EndMessage::Suppressed);
 }
 
 void MainWindow::runStarted()

@@ -11,7 +11,7 @@
 #include <memory>
 
 class AddFilesCommand;
-class BatchConversion;
+class StartConvertingCommand;
 class ClearListCommand;
 class ConversionRuntime;
 class FolderScanCommand;
@@ -53,7 +53,7 @@ public:
     ProgressDisplay &progress();
     WindowPointer &pointer() { return *m_pointer; }
     OutputDestination &output() { return *m_output; }
-    BatchConversion &batchConversion() { return *m_batch; }
+    StartConvertingCommand &startConverting() { return *m_startConverting; }
     const QString &programFolder() const { return m_environment.programFolder; }
     // The caption of message boxes without a title of their own; set at start-up.
     const QString &applicationTitle() const { return m_applicationTitle; }
@@ -86,7 +86,7 @@ private:
     WindowPointer *m_pointer = nullptr;
     std::unique_ptr<OutputDestination> m_output;
     std::unique_ptr<ConversionRuntime> m_ownRuntime;
-    std::unique_ptr<BatchConversion> m_batch;
+    std::unique_ptr<StartConvertingCommand> m_startConverting;
     std::unique_ptr<AddFilesCommand> m_addFiles;
     std::unique_ptr<FolderScanCommand> m_folderScan;
     std::unique_ptr<ClearListCommand> m_clearList;

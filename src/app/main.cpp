@@ -1,8 +1,8 @@
 #include "app/CommandLineFiles.h"
-#include "app/HandlerTags.h"
 #include "app/IniSettingsStore.h"
 #include "app/MainWindow.h"
 #include "app/QtPrompts.h"
+#include "common/HandlerTags.h"
 #include "filelist/InputListView.h"
 
 #include <QApplication>

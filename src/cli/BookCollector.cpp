@@ -1,7 +1,7 @@
 #include "cli/BookCollector.h"
 
-#include "cli/PathList.h"
 #include "common/ErrorReport.h"
+#include "common/HandlerTags.h"
 #include "common/StepTrap.h"
 #include "filelist/FolderScan.h"
 
@@ -31,7 +31,7 @@ BookCollector::Result BookCollector::collect(const QStringList &inputs, const QS
         }
     };
 
-    StepTrap trap(prompts, ErrorReport::handlerLocation(QStringLiteral("quorvane-convert")));
+    StepTrap trap(prompts, ErrorReport::handlerLocation(HandlerTags::ConvertCommand));
     for (const QString &input : inputs) {
         const QFileInfo info(input);
         if (info.isDir()) {
@@ -39,14 +39,16 @@ BookCollector::Result BookCollector::collect(const QStringList &inputs, const QS
             QString folder = input;
             while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
                 folder.chop(1);
-            PathList found;
-            for (const QString &extension : extensions)
-                addFolderTree(found, folder, QStringLiteral("*.") + extension, trap, 114, 116);
-            if (found.count() == 0) {
+            QStringList found;
+            for (const QString &extension : extensions) {
+                addFolderTree([&found](const QString &path) { found.append(path); }, folder,
+                              QStringLiteral("*.") + extension, trap, 114, 116);
+            }
+            if (found.isEmpty()) {
                 result.errors.append(QStringLiteral("no books (*.%1) in folder: %2")
                                          .arg(extensions.join(QStringLiteral(", *.")), input));
             }
-            for (const QString &path : found.paths())
+            for (const QString &path : std::as_const(found))
                 take(path);
         } else if (isExistingFile(input)) {
             take(input);

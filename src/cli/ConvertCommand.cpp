@@ -6,7 +6,8 @@
 #include "cli/ExitCode.h"
 #include "cli/JsonSummary.h"
 #include "cli/ProgressReport.h"
-#include "conversion/BatchConversion.h"
+#include "common/ErrorReport.h"
+#include "common/HandlerTags.h"
 #include "conversion/UnpackedRuntime.h"
 
 #include <QCoreApplication>
@@ -30,8 +31,14 @@ QString plural(int count, const char *word)
 ConvertCommand::ConvertCommand(ConvertOptions options, QString programFolder, QObject *parent)
     : QObject(parent)
     , m_options(std::move(options))
-    , m_programFolder(std::move(programFolder))
+    , m_runtime(std::make_unique<UnpackedRuntime>(programFolder))
+    , m_run(std::make_unique<ConversionRun>(*m_runtime, programFolder))
 {
+    connect(m_run.get(), &ConversionRun::bookEnded, this, &ConvertCommand::bookEnded);
+    connect(m_run.get(), &ConversionRun::runFinished, this, &ConvertCommand::runFinished);
+    connect(m_run.get(), &ConversionRun::failureTrapped, this, [this](const QString &description, int step) {
+        ErrorReport::show(m_prompts, description, ErrorReport::handlerLocation(HandlerTags::ConvertCommand), step);
+    });
 }
 
 ConvertCommand::~ConvertCommand() = default;
@@ -49,19 +56,21 @@ std::optional<int> ConvertCommand::start()
         m_prompts.printError(QStringLiteral("nothing to do"));
         return ExitCode::BadUsage;
     }
-    for (const QString &book : collected.books)
-        m_list.append(book);
     if (const std::optional<int> refused = checkOutputFolder())
         return refused;
-    m_records = DryRun::plan(m_list.paths(), m_outputFolder, m_options.skipExisting);
-    if (m_options.dryRun)
-        return listPlan();
-    if (!startRun())
-        return summarize();
-    if (!m_batch->runInProgress()) {
-        m_prompts.printError(QStringLiteral("the run did not start"));
-        return ExitCode::SomeFailed;
+    for (const QString &book : collected.books) {
+        m_run->appendBook(quint64(m_records.size() + 1), book);
+        BookRecord record;
+        record.source = book;
+        record.status = QStringLiteral("stopped");
+        record.reason = QStringLiteral("not started");
+        m_records.append(record);
     }
+    if (m_options.dryRun) {
+        m_records = DryRun::records(m_run->preview(runOptions()));
+        return listPlan();
+    }
+    startRun();
     return std::nullopt;
 }
 
@@ -102,94 +111,69 @@ int ConvertCommand::listPlan()
     return code;
 }
 
-bool ConvertCommand::startRun()
+ConversionOptions ConvertCommand::runOptions() const
 {
-    // Books the plan refuses or skips are settled here and never reach the batch
-    // run: the report names them before the run begins, and the run's own list
-    // holds only what it is to convert.
-    QStringList toConvert;
-    QStringList ended;
-    for (int index = 0; index < m_records.size(); ++index) {
-        BookRecord &record = m_records[index];
-        m_recordOf.insert(record.source, index);
-        if (record.status == QLatin1String("planned")) {
-            toConvert.append(record.source);
-            record.status = QStringLiteral("stopped");
-            record.reason = QStringLiteral("not started");
-        } else if (record.status == QLatin1String("refused")) {
-            record.status = QStringLiteral("failed");
-            ended.append(ProgressReport::failedLine(record.source, record.reason));
-        } else {
-            ended.append(ProgressReport::skippedLine(record.source, record.output));
-        }
-    }
-    m_list.clear();
-    for (const QString &source : std::as_const(toConvert))
-        m_list.append(source);
+    ConversionOptions options;
+    options.booksAtOnce = m_options.jobs;
+    options.whenDjvuExists = m_options.skipExisting ? ConversionOptions::WhenDjvuExists::Skip
+                                                    : ConversionOptions::WhenDjvuExists::Replace;
+    options.destination =
+        m_options.besideBook ? ConversionOptions::Destination::BesideBook : ConversionOptions::Destination::Folder;
+    options.outputFolder = m_outputFolder;
+    if (m_options.dpi > 0)
+        options.secondConverterOptions = {QStringLiteral("-d"), QString::number(m_options.dpi)};
+    return options;
+}
+
+void ConvertCommand::startRun()
+{
     m_report = std::make_unique<ProgressReport>(progressStream(),
                                                 ProgressReport::styleFor(progressStream(), m_options.quiet),
                                                 m_options.verbose);
-    for (const QString &line : std::as_const(ended))
-        m_report->note(line);
-    if (m_list.count() == 0)
-        return false;
-
-    m_settings.writeSetting(QStringLiteral("BooksAtOnce"), QString::number(m_options.jobs));
-    m_settings.writeSetting(QStringLiteral("WhenDjvuExists"),
-                            m_options.skipExisting ? QStringLiteral("Skip") : QStringLiteral("Replace"));
-    m_output = std::make_unique<FixedOutputMode>(
-        m_options.besideBook ? OutputMode::Destination::BesideBook : OutputMode::Destination::Folder, m_outputFolder);
-    m_runtime = std::make_unique<UnpackedRuntime>(m_programFolder);
-    m_batch = std::make_unique<BatchConversion>(m_list, *m_output, m_display, m_display, m_prompts, *m_runtime,
-                                                m_settings, m_programFolder, QStringLiteral("quorvane-convert"));
-    m_batch->setEndMessageShown(false);
-    if (m_options.dpi > 0)
-        m_batch->setSecondStageOptions({QStringLiteral("-d"), QString::number(m_options.dpi)});
-
-    connect(m_batch.get(), qOverload<const BookConversion &>(&BatchConversion::bookChanged), m_report.get(),
-            &ProgressReport::bookChanged);
-    connect(m_batch.get(), &BatchConversion::bookEnded, this, &ConvertCommand::bookEnded);
-    connect(m_batch.get(), &BatchConversion::runFinished, this, &ConvertCommand::runFinished, Qt::QueuedConnection);
+    connect(m_run.get(), &ConversionRun::bookQueued, m_report.get(), &ProgressReport::bookQueued);
+    connect(m_run.get(), &ConversionRun::bookChanged, m_report.get(), &ProgressReport::bookChanged);
     if (m_options.verbose)
         m_report->note(QStringLiteral("unpacking the converter runtime"));
-    m_report->begin(m_list.paths(), int(ended.size()));
-    m_batch->start();
-    return true;
+    m_report->begin(int(m_records.size()));
+    m_run->start(runOptions());
 }
 
 void ConvertCommand::stop(int signalNumber)
 {
     if (m_signal == 0)
         m_signal = signalNumber;
-    if (m_batch && m_batch->runInProgress()) {
+    if (m_run->isRunning()) {
         if (m_report)
             m_report->note(QStringLiteral("stopping: ending the converters, removing unfinished files"));
-        m_batch->stop(BatchConversion::EndMessage::Suppressed);
+        m_run->stop();
     }
 }
 
-void ConvertCommand::bookEnded(const BookConversion &book)
+void ConvertCommand::bookEnded(const BookReport &book)
 {
-    const int index = m_recordOf.value(book.plan().source, -1);
-    if (index >= 0) {
+    const qsizetype index = qsizetype(book.key) - 1;
+    if (index >= 0 && index < m_records.size()) {
         BookRecord &record = m_records[index];
-        record.output = book.plan().djvu;
-        record.pages = book.pages();
-        record.seconds = book.seconds();
-        record.reason = book.reason().isEmpty() ? book.warning() : book.reason();
-        switch (book.state()) {
-        case BookConversion::State::Done:
+        record.source = book.source;
+        record.output = book.output;
+        record.pages = book.pages;
+        record.seconds = book.seconds;
+        record.reason = book.reason.isEmpty() ? book.warning : book.reason;
+        switch (book.state) {
+        case BookState::Done:
             record.status = QStringLiteral("converted");
             break;
-        case BookConversion::State::Failed:
+        case BookState::Failed:
             record.status = QStringLiteral("failed");
             break;
-        case BookConversion::State::Skipped:
+        case BookState::Skipped:
             record.status = QStringLiteral("skipped");
             record.reason = QStringLiteral("DjVu exists");
             break;
         default:
             record.status = QStringLiteral("stopped");
+            if (!book.started)
+                record.reason = QStringLiteral("not started");
             break;
         }
     }

@@ -2,13 +2,10 @@
 
 #include "cli/BookRecord.h"
 #include "cli/ConvertOptions.h"
-#include "cli/FixedOutputMode.h"
-#include "cli/HeadlessDisplay.h"
-#include "cli/OptionSettings.h"
-#include "cli/PathList.h"
 #include "cli/TerminalPrompts.h"
+#include "conversion/ConversionOptions.h"
+#include "conversion/ConversionRun.h"
 
-#include <QHash>
 #include <QList>
 #include <QObject>
 
@@ -16,14 +13,12 @@
 #include <memory>
 #include <optional>
 
-class BatchConversion;
-class BookConversion;
 class ProgressReport;
 class UnpackedRuntime;
 
 // One quorvane-convert run: collects the books, checks the destination before
-// anything starts, then lists them (dry run) or converts them with the window's
-// own batch run, and ends with the summary and the exit code.
+// anything starts, then lists the engine's plan (dry run) or has the engine
+// convert them, and ends with the summary and the exit code.
 class ConvertCommand : public QObject
 {
     Q_OBJECT
@@ -43,29 +38,24 @@ signals:
 
 private:
     std::optional<int> checkOutputFolder();
+    ConversionOptions runOptions() const;
     int listPlan();
-    // False when no book is left to convert.
-    bool startRun();
-    int summarize();
-    void bookEnded(const BookConversion &book);
+    void startRun();
+    void bookEnded(const BookReport &book);
     void runFinished();
+    int summarize();
     int exitCode() const;
     void printFailures();
     void writeJson(int code);
     FILE *progressStream() const;
 
     ConvertOptions m_options;
-    QString m_programFolder;
     QString m_outputFolder; // absolute; empty: beside each book
     TerminalPrompts m_prompts;
-    HeadlessDisplay m_display;
-    OptionSettings m_settings;
-    PathList m_list;
-    std::unique_ptr<FixedOutputMode> m_output;
     std::unique_ptr<UnpackedRuntime> m_runtime;
-    std::unique_ptr<BatchConversion> m_batch;
+    std::unique_ptr<ConversionRun> m_run;
     std::unique_ptr<ProgressReport> m_report;
+    // One per book, in order; a book's key in the engine is its index + 1.
     QList<BookRecord> m_records;
-    QHash<QString, int> m_recordOf; // source -> index
     int m_signal = 0;
 };

@@ -1,36 +1,32 @@
 #include "cli/DryRun.h"
 
 #include "cli/DisplayPath.h"
-#include "common/FileUtilities.h"
-#include "conversion/BookPlan.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace DryRun {
 
-QList<BookRecord> plan(const QStringList &books, const QString &outputFolder, bool skipExisting)
+QList<BookRecord> records(const QList<BookReport> &preview)
 {
-    BookPlanner planner(QString(), QString(), QDir::currentPath());
-    planner.setClearsAbandonedFiles(false);
     QList<BookRecord> records;
-    for (const QString &source : books) {
-        const BookPlan plan = planner.plan(source, outputFolder);
+    records.reserve(preview.size());
+    for (const BookReport &book : preview) {
         BookRecord record;
-        record.source = plan.source;
-        record.output = plan.djvu;
-        if (!plan.convertible()) {
+        record.source = book.source;
+        record.output = book.output;
+        switch (book.state) {
+        case BookState::Failed:
             record.status = QStringLiteral("refused");
-            record.reason = plan.refusal;
-        } else if (skipExisting && regularFileSize(plan.djvu) > 0) {
+            record.reason = book.reason;
+            break;
+        case BookState::Skipped:
             record.status = QStringLiteral("skipped");
             record.reason = QStringLiteral("DjVu exists");
-        } else {
+            break;
+        default:
             record.status = QStringLiteral("planned");
-            if (QFileInfo::exists(plan.djvu))
-                record.reason = QStringLiteral("replaces the existing DjVu file");
-            else
-                record.reason = plan.warning;
+            record.reason = QFileInfo::exists(book.output) ? QStringLiteral("replaces the existing DjVu file") : book.warning;
+            break;
         }
         records.append(record);
     }

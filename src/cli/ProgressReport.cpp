@@ -3,7 +3,6 @@
 #include "cli/DisplayPath.h"
 #include "common/FileUtilities.h"
 #include "conversion/BatchProgress.h"
-#include "conversion/ConverterProgress.h"
 
 #include <cmath>
 #include <sys/ioctl.h>
@@ -40,12 +39,9 @@ ProgressReport::Style ProgressReport::styleFor(FILE *stream, bool quiet)
     return ::isatty(::fileno(stream)) && !term.isEmpty() && term != "dumb" ? Style::Live : Style::Plain;
 }
 
-void ProgressReport::begin(const QStringList &sources, int settled)
+void ProgressReport::begin(int books)
 {
-    m_books = int(sources.size()) + settled;
-    m_ended = settled;
-    for (const QString &source : sources)
-        m_weights.insert(source, ConverterProgress::estimatedPages(source));
+    m_books = books;
     m_clock.start();
     if (m_style == Style::Live) {
         redraw();
@@ -53,36 +49,44 @@ void ProgressReport::begin(const QStringList &sources, int settled)
     }
 }
 
-void ProgressReport::bookChanged(const BookConversion &book)
+void ProgressReport::bookQueued(const BookReport &book)
 {
-    const QString source = book.plan().source;
+    m_weights.insert(book.source, book.weight);
+}
+
+void ProgressReport::bookChanged(const BookReport &book)
+{
+    const QString source = book.source;
     if (book.isOver())
         return;
-    m_weights.insert(source, book.weight());
+    m_weights.insert(source, book.weight);
     if (!m_running.contains(source))
         m_runningOrder.append(source);
-    m_running.insert(source, {book.statusText(), book.workDone()});
+    m_running.insert(source, {book.status, book.workDone});
 
-    const BookConversion::State previous = m_states.value(source, BookConversion::State::Waiting);
-    m_states.insert(source, book.state());
-    if (m_verbose && book.state() != previous) {
-        if (book.state() == BookConversion::State::MakingPdf)
-            note(QStringLiteral("start %1 -> %2").arg(DisplayPath::of(source), DisplayPath::of(book.plan().djvu)));
-        else if (book.state() == BookConversion::State::MakingDjvu)
-            note(QStringLiteral("djvu %1 (%2 pages)").arg(DisplayPath::of(source)).arg(book.pages()));
+    const BookState previous = m_states.value(source, BookState::Waiting);
+    m_states.insert(source, book.state);
+    if (m_verbose && book.state != previous) {
+        if (book.state == BookState::MakingPdf)
+            note(QStringLiteral("start %1 -> %2").arg(DisplayPath::of(source), DisplayPath::of(book.output)));
+        else if (book.state == BookState::MakingDjvu)
+            note(QStringLiteral("djvu %1 (%2 pages)").arg(DisplayPath::of(source)).arg(book.pages));
     }
     scheduleRedraw();
 }
 
-void ProgressReport::bookEnded(const BookConversion &book)
+void ProgressReport::bookEnded(const BookReport &book)
 {
-    const QString source = book.plan().source;
+    const QString source = book.source;
     ++m_ended;
-    m_finishedWork += book.weight();
-    m_weights.insert(source, book.weight());
+    m_finishedWork += book.weight;
+    m_weights.insert(source, book.weight);
     m_runningOrder.removeOne(source);
     m_running.remove(source);
-    if (m_style == Style::Live)
+    // Books still waiting when the run was stopped are counted in the last line only.
+    if (!book.started)
+        scheduleRedraw();
+    else if (m_style == Style::Live)
         redraw({endLine(book)});
     else
         note(endLine(book));
@@ -111,39 +115,27 @@ void ProgressReport::end(const QString &lastLine)
     }
 }
 
-QString ProgressReport::endLine(const BookConversion &book)
+QString ProgressReport::endLine(const BookReport &book)
 {
-    const QString source = DisplayPath::of(book.plan().source);
-    const QString output = DisplayPath::of(book.plan().djvu);
-    switch (book.state()) {
-    case BookConversion::State::Done: {
-        QString line = QStringLiteral("done %1 -> %2 (%3 pages, %4 s)")
-                           .arg(source, output)
-                           .arg(book.pages())
-                           .arg(qRound(book.seconds()));
-        if (!book.warning().isEmpty())
-            line += QStringLiteral(", warning: ") + firstLine(book.warning());
+    const QString source = DisplayPath::of(book.source);
+    const QString output = DisplayPath::of(book.output);
+    switch (book.state) {
+    case BookState::Done: {
+        QString line =
+            QStringLiteral("done %1 -> %2 (%3 pages, %4 s)").arg(source, output).arg(book.pages).arg(qRound(book.seconds));
+        if (!book.warning.isEmpty())
+            line += QStringLiteral(", warning: ") + firstLine(book.warning);
         return line;
     }
-    case BookConversion::State::Skipped:
-        return skippedLine(book.plan().source, book.plan().djvu);
-    case BookConversion::State::Stopped:
+    case BookState::Skipped:
+        return QStringLiteral("skipped %1: %2 exists").arg(source, output);
+    case BookState::Stopped:
         return QStringLiteral("stopped %1").arg(source);
-    case BookConversion::State::Failed:
-        return failedLine(book.plan().source, firstLine(book.reason()));
+    case BookState::Failed:
+        return QStringLiteral("failed %1: %2").arg(source, firstLine(book.reason));
     default:
-        return book.statusText() + QLatin1Char(' ') + source;
+        return book.status + QLatin1Char(' ') + source;
     }
-}
-
-QString ProgressReport::skippedLine(const QString &source, const QString &output)
-{
-    return QStringLiteral("skipped %1: %2 exists").arg(DisplayPath::of(source), DisplayPath::of(output));
-}
-
-QString ProgressReport::failedLine(const QString &source, const QString &reason)
-{
-    return QStringLiteral("failed %1: %2").arg(DisplayPath::of(source), reason);
 }
 
 QStringList ProgressReport::liveLines() const

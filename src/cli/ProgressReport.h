@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversion/BookConversion.h"
+#include "conversion/BookReport.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -27,21 +27,18 @@ public:
     // Live on a terminal, Plain otherwise, Silent when asked to be quiet.
     static Style styleFor(FILE *stream, bool quiet);
 
-    // sources: every book the run converts, absolute, in order; settled: books that
-    // ended before the run (refused or skipped), counted as done.
-    void begin(const QStringList &sources, int settled);
-    void bookChanged(const BookConversion &book);
-    void bookEnded(const BookConversion &book);
+    // books: how many the run takes.
+    void begin(int books);
+    void bookQueued(const BookReport &book);
+    void bookChanged(const BookReport &book);
+    void bookEnded(const BookReport &book);
     // A line that stays, printed above the live lines (Silent prints nothing).
     void note(const QString &line);
     // Takes the live lines away and prints the last line.
     void end(const QString &lastLine);
 
     // "done a.epub -> out/a.djvu (230 pages, 41 s)", "failed a.epub: reason", ...
-    static QString endLine(const BookConversion &book);
-    // The end lines of a book settled before the run, in the same words.
-    static QString skippedLine(const QString &source, const QString &output);
-    static QString failedLine(const QString &source, const QString &reason);
+    static QString endLine(const BookReport &book);
 
 private:
     struct Running {
@@ -63,7 +60,7 @@ private:
     QHash<QString, double> m_weights; // by source
     QList<QString> m_runningOrder;
     QHash<QString, Running> m_running; // by source
-    QHash<QString, BookConversion::State> m_states;
+    QHash<QString, BookState> m_states;
     QElapsedTimer m_clock;
     QTimer m_redrawTimer;
     int m_drawnLines = 0;

@@ -40,8 +40,6 @@ int main(int argc, char *argv[])
         break;
     }
 
-    // Books end from the event loop only, never inside the batch run's own steps.
-    Platform::setYieldsToEventLoop(false);
     ConvertCommand command(parsed.options, Platform::programFolder());
     // From here on Ctrl-C, SIGTERM and a closed ssh session stop the run cleanly.
     TerminationSignal termination({SIGINT, SIGTERM, SIGHUP});

@@ -25,6 +25,9 @@ public:
         Q_UNUSED(i);
         return 0;
     }
+    // Changes whenever rows are added, removed or moved, so that a run can tell
+    // cheaply whether its waiting books need to follow the list; 0 when unknown.
+    virtual quint64 orderRevision() const { return 0; }
     // The row's status column ("PDF 40 %", "Failed: ...") and its longer details.
     virtual void setItemStatus(quint64 key, const QString &status, const QString &details)
     {

@@ -5,9 +5,15 @@
 
 #include <exception>
 
+StepTrap::StepTrap(Reporter reporter)
+    : m_reporter(std::move(reporter))
+{
+}
+
 StepTrap::StepTrap(Prompts &prompts, QString location)
-    : m_prompts(prompts)
-    , m_location(std::move(location))
+    : m_reporter([&prompts, location = std::move(location)](const QString &description, int step) {
+        ErrorReport::show(prompts, description, location, step);
+    })
 {
 }
 
@@ -23,22 +29,18 @@ bool StepTrap::step(int number, const std::function<void()> &action)
 
 bool StepTrap::test(int number, const std::function<bool()> &condition)
 {
-    const int failuresBefore = m_failureCount;
-    bool result = true;
+    QString failure;
     try {
-        result = condition();
-    } catch (const Failure &failure) {
-        report(failure.description(), number);
+        return condition();
+    } catch (const Failure &error) {
+        failure = error.description();
     } catch (const std::exception &error) {
-        report(QString::fromLocal8Bit(error.what()), number);
+        failure = QString::fromLocal8Bit(error.what());
     } catch (...) {
-        report(QStringLiteral("Unknown failure"), number);
+        failure = QStringLiteral("Unknown failure");
     }
-    return m_failureCount == failuresBefore ? result : true;
-}
-
-void StepTrap::report(const QString &description, int number)
-{
     ++m_failureCount;
-    ErrorReport::show(m_prompts, description, m_location, number);
+    if (m_reporter)
+        m_reporter(failure, number);
+    return true;
 }

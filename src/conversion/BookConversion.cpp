@@ -48,6 +48,9 @@ BookConversion::BookConversion(BookPlan plan, const ConverterSetup &setup, StepT
 
 void BookConversion::start()
 {
+    // Stopped before it was started: the stop has settled it already.
+    if (m_stopRequested)
+        return;
     m_clock.start();
     if (!m_plan.convertible())
         return settleLater(State::Failed, m_plan.refusal);
@@ -69,23 +72,25 @@ void BookConversion::stop()
 
 void BookConversion::startFirstStage()
 {
-    QString program;
-    QStringList arguments;
-    m_trap.step(160, [&] { program = m_setup.firstConverter; });
-    m_trap.step(162, [&] { arguments = QStringList{m_plan.source, m_plan.pdf}; });
+    const QStringList arguments = QStringList{m_plan.source, m_plan.pdf} + m_setup.firstStageOptions;
     m_state = State::MakingPdf;
-    if (!startStage(164, program, arguments, &BookConversion::firstStageEnded))
+    if (!startStage(HandlerSteps::StartConverting::StartFirstConverter, m_setup.firstConverter, arguments,
+                    &BookConversion::firstStageEnded))
         settleLater(State::Failed, QStringLiteral("an unexpected failure stopped ebook-convert"));
 }
 
-bool BookConversion::startStage(int step, const QString &program, const QStringList &arguments,
+bool BookConversion::startStage(HandlerSteps::StartConverting step, const QString &program, const QStringList &arguments,
                                 void (BookConversion::*ended)(const ProcessOutcome &))
 {
     emit changed();
     emit stageStarted();
     connect(&m_process, &ConverterProcess::finished, this, ended, Qt::SingleShotConnection);
-    if (m_trap.step(step, [&] { m_process.start({program, arguments, m_setup.workFolder}); }))
+    if (m_trap.step(step, [&] { m_process.start({program, arguments, m_setup.workFolder}); })) {
+        // A stop that came while the stage was being announced ends it at once.
+        if (m_stopRequested)
+            m_process.stop();
         return true;
+    }
     disconnect(&m_process, &ConverterProcess::finished, this, nullptr);
     emit stageEnded();
     removePdf();
@@ -94,7 +99,7 @@ bool BookConversion::startStage(int step, const QString &program, const QStringL
 
 void BookConversion::removePdf()
 {
-    m_trap.step(176, [this] { removeFile(m_plan.pdf); });
+    m_trap.step(HandlerSteps::StartConverting::RemovePdf, [this] { removeFile(m_plan.pdf); });
 }
 
 void BookConversion::removeStageFiles()
@@ -114,7 +119,7 @@ void BookConversion::firstStageEnded(const ProcessOutcome &outcome)
         return settle(State::Failed, ConversionSummary::notStarted(m_setup.firstConverter, outcome));
 
     const bool failed = outcome.crashed || outcome.exitCode != 0;
-    const bool havePdf = m_trap.test(166, [this] { return regularFileSize(m_plan.pdf) > 0; });
+    const bool havePdf = regularFileSize(m_plan.pdf) > 0;
     if (failed || !havePdf) {
         // Said before the partial PDF goes, which frees what filled the disk.
         const QString reason =
@@ -129,19 +134,15 @@ void BookConversion::firstStageEnded(const ProcessOutcome &outcome)
 
 void BookConversion::startSecondStage()
 {
-    QString program;
-    QStringList arguments;
-    m_trap.step(168, [&] { program = m_setup.secondConverter; });
-    m_trap.step(170, [&] {
-        // -v reports each page as it is done; it changes nothing in the result.
-        arguments = QStringList{QStringLiteral("-v")};
-        if (m_setup.secondStageOptions)
-            arguments += m_setup.secondStageOptions();
-        arguments += QStringList{QStringLiteral("-o"), m_plan.partialDjvu, m_plan.pdf};
-    });
+    // -v reports each page as it is done; it changes nothing in the result.
+    QStringList arguments{QStringLiteral("-v")};
+    if (m_setup.secondStageOptions)
+        arguments += m_setup.secondStageOptions();
+    arguments += QStringList{QStringLiteral("-o"), m_plan.partialDjvu, m_plan.pdf};
     m_state = State::MakingDjvu;
     m_page = 0;
-    if (!startStage(174, program, arguments, &BookConversion::secondStageEnded)) {
+    if (!startStage(HandlerSteps::StartConverting::StartSecondConverter, m_setup.secondConverter, arguments,
+                    &BookConversion::secondStageEnded)) {
         removeFile(m_plan.partialDjvu);
         settleLater(State::Failed, QStringLiteral("an unexpected failure stopped pdf2djvu"));
     }
@@ -213,6 +214,24 @@ void BookConversion::settle(State state, const QString &reason)
 void BookConversion::settleLater(State state, const QString &reason)
 {
     QMetaObject::invokeMethod(this, [this, state, reason] { settle(state, reason); }, Qt::QueuedConnection);
+}
+
+BookReport BookConversion::report(quint64 key) const
+{
+    BookReport report;
+    report.key = key;
+    report.source = m_plan.source;
+    report.output = m_plan.djvu;
+    report.state = m_state;
+    report.status = statusText();
+    report.reason = m_reason;
+    report.warning = m_plan.warning;
+    report.pages = m_pages;
+    report.weight = weight();
+    report.workDone = workDone();
+    report.seconds = seconds();
+    report.started = true;
+    return report;
 }
 
 double BookConversion::workDone() const

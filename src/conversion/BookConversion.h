@@ -1,6 +1,8 @@
 #pragma once
 
+#include "common/HandlerSteps.h"
 #include "conversion/BookPlan.h"
+#include "conversion/BookReport.h"
 #include "conversion/ConverterProcess.h"
 
 #include <QElapsedTimer>
@@ -16,6 +18,8 @@ struct ConverterSetup {
     QString secondConverter; // pdf2djvu
     // The converters' current folder: the run's own folder.
     QString workFolder;
+    // Options added to ebook-convert's two paths.
+    QStringList firstStageOptions;
     // Options added to pdf2djvu's when its stage starts ("-j 2" when cores are spare).
     std::function<QStringList()> secondStageOptions;
     // Leave an existing result alone instead of replacing it.
@@ -31,12 +35,13 @@ class BookConversion : public QObject
     Q_OBJECT
 
 public:
-    enum class State { Waiting, MakingPdf, MakingDjvu, Done, Failed, Skipped, Stopped };
+    using State = BookState;
 
     // Stage 1 is the smaller part of a book's time; pdf2djvu takes the rest.
     static constexpr double FirstStageShare = 0.3;
 
-    // Steps 160 to 176 run through trap; position names the entry in reports.
+    // The steps that can fail unexpectedly (starting a converter, removing the PDF)
+    // run through trap.
     BookConversion(BookPlan plan, const ConverterSetup &setup, StepTrap &trap, int estimatedPages,
                    QObject *parent = nullptr);
 
@@ -51,9 +56,10 @@ public:
     State state() const { return m_state; }
     bool isActive() const { return m_state == State::MakingPdf || m_state == State::MakingDjvu; }
     bool isOver() const { return m_state >= State::Done; }
-    // The status column's text: "Waiting", "PDF 40 %", "DjVu page 12 of 230",
-    // "Done (1.2 MB)", "Failed: <short reason>", "Skipped: DjVu exists", "Stopped".
+    // The status column's text (see BookReport::status).
     QString statusText() const;
+    // Everything a front end is told of the book, under its front end's key.
+    BookReport report(quint64 key) const;
     // The whole reason of a failure, with the converter's last words; a warning
     // about a converted book (damaged EPUB) otherwise.
     QString reason() const { return m_reason; }
@@ -77,9 +83,9 @@ private:
     void startFirstStage();
     // Starts a converter whose end goes to ended; on a failure to start, ends
     // the stage and removes the PDF, and returns false.
-    bool startStage(int step, const QString &program, const QStringList &arguments,
+    bool startStage(HandlerSteps::StartConverting step, const QString &program, const QStringList &arguments,
                     void (BookConversion::*ended)(const ProcessOutcome &));
-    // The PDF (step 176); with it, the unfinished DjVu.
+    // The PDF; with it, the unfinished DjVu.
     void removePdf();
     void removeStageFiles();
     void firstStageEnded(const ProcessOutcome &outcome);

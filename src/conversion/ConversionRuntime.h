@@ -13,9 +13,9 @@ public:
 
     // The folder in which the run looks for "ebook-convert".
     virtual QString runtimeFolder() const = 0;
-    // Makes the runtime ready; steps 114 to 132, each run through trap.step(n, ...).
+    // Makes the runtime ready, each step through trap (HandlerSteps::StartConverting).
     virtual void provision(StepTrap &trap) = 0;
-    // Takes the runtime away again; step 180.
+    // Takes the runtime away again, through trap.
     virtual void remove(StepTrap &trap) = 0;
     // Why no converter can be started from the runtime in this run (reported once
     // already), or empty when the run should try.

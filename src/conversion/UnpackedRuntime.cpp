@@ -2,6 +2,7 @@
 
 #include "common/Failure.h"
 #include "common/FileUtilities.h"
+#include "common/HandlerSteps.h"
 #include "common/Platform.h"
 #include "common/StepTrap.h"
 #include "conversion/PrivateTempFolder.h"
@@ -16,6 +17,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <unistd.h>
+
+using Step = HandlerSteps::StartConverting;
 
 namespace {
 
@@ -109,44 +112,44 @@ void UnpackedRuntime::provision(StepTrap &trap)
     m_refused = false;
     m_refusal.clear();
 
-    trap.step(114, [this] { openArchive(); });
-    if (trap.test(116, [this] { return copyIsMissing(); }))
-        trap.step(116, [this] { writeArchiveCopy(); });
+    trap.step(Step::OpenRuntimeArchive, [this] { openArchive(); });
+    if (trap.test(Step::WriteArchiveCopy, [this] { return copyIsMissing(); }))
+        trap.step(Step::WriteArchiveCopy, [this] { writeArchiveCopy(); });
     // Only the copy is needed from here on.
     m_archive.reset();
     // The converters run in the run's own folder; the program's current folder
     // stays where it was, so relative paths keep their meaning.
-    trap.step(118, [this] {
+    trap.step(Step::MakeRunFolder, [this] {
         if (!m_refused)
             checked(&UnpackedRuntime::runFolder);
     });
-    trap.step(120, [this] {
+    trap.step(Step::CreateUnzip, [this] {
         m_unzip = std::make_unique<cUnzip>();
         QObject::connect(m_unzip.get(), &cUnzip::Progress, m_unzip.get(), [this](qint32, const QString &message) {
             if (m_engineMessages.size() < MaxEngineMessages)
                 m_engineMessages.append(message.trimmed());
         }, Qt::DirectConnection);
     });
-    trap.step(122, [this] {
+    trap.step(Step::SetUnzipArchive, [this] {
         if (!m_refused)
             unzip().setZipFile(checked(&UnpackedRuntime::archiveCopyPath));
     });
-    trap.step(124, [this] { unzip().setUseFolderNames(true); });
-    trap.step(126, [this] {
+    trap.step(Step::SetUnzipFolderNames, [this] { unzip().setUseFolderNames(true); });
+    trap.step(Step::SetUnzipTarget, [this] {
         if (!m_refused)
             unzip().setUnzipFolder(checked(&UnpackedRuntime::runtimeFolderPath));
     });
-    trap.step(128, [this] { unpack(); });
-    trap.step(130, [this] {
+    trap.step(Step::UnpackRuntime, [this] { unpack(); });
+    trap.step(Step::RemoveArchiveCopy, [this] {
         if (!m_refused)
             removeFile(checked(&UnpackedRuntime::archiveCopyPath));
     });
-    trap.step(132, [this] { m_unzip.reset(); });
+    trap.step(Step::ReleaseUnzip, [this] { m_unzip.reset(); });
 }
 
 void UnpackedRuntime::remove(StepTrap &trap)
 {
-    trap.step(180, [this] {
+    trap.step(Step::RemoveRuntime, [this] {
         // Only this run's own folder goes; a refused private folder stays untouched.
         std::unique_ptr<RunFolder> run = std::move(m_run);
         if (run && !m_refused)

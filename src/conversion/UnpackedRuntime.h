@@ -23,11 +23,11 @@ public:
 
     // "calibre" in the run's folder; empty before provisioning.
     QString runtimeFolder() const override;
-    // Steps 114 to 132: open the archive, make the run's folder and copy the archive
-    // into it, unpack the copy into RuntimeFolder with a new unzip object, delete
-    // the copy, release the object.
+    // Opens the archive, makes the run's folder and copies the archive into it,
+    // unpacks the copy into RuntimeFolder with a new unzip object, deletes the
+    // copy and releases the object.
     void provision(StepTrap &trap) override;
-    // Step 180: deletes the run's folder with everything in it.
+    // Deletes the run's folder with everything in it.
     void remove(StepTrap &trap) override;
     QString workFolder() const override;
     QString runId() const override;

@@ -207,7 +207,7 @@ bool needsNormalizing(const QString &folder)
     return folder.endsWith(Platform::Separator) || folder.contains(QLatin1String("//"));
 }
 
-void admit(InputList &list, const QString &folder, const QString &name, bool knownRegular, bool normalize)
+void admit(const FileSink &add, const QString &folder, const QString &name, bool knownRegular, bool normalize)
 {
     if (name.startsWith(QLatin1Char('~')))
         return;
@@ -218,12 +218,12 @@ void admit(InputList &list, const QString &folder, const QString &name, bool kno
     // through a symbolic link, is taken.
     if (Platform::isHiddenName(name) && !Platform::isSymbolicLink(path) && !Platform::isReadOnly(path))
         return;
-    list.append(normalize ? normalizePath(path) : path);
+    add(normalize ? normalizePath(path) : path);
 }
 
 // Lists and admits the files of one folder of the collection (given without its
 // trailing "/"), using the listing the walk kept when there is one.
-void addFolderFiles(InputList &list, const QString &folder, const QString &pattern, const FolderListing *kept,
+void addFolderFiles(const FileSink &add, const QString &folder, const QString &pattern, const FolderListing *kept,
                     StepTrap &trap, int step, int &unreadableNames)
 {
     std::vector<FoundFile> files;
@@ -236,7 +236,7 @@ void addFolderFiles(InputList &list, const QString &folder, const QString &patte
     for (size_t next = 0; next < files.size(); ++next) {
         trap.step(step, [&] {
             for (; next < files.size(); ++next)
-                admit(list, folder, files[next].name, files[next].knownRegular, normalize);
+                admit(add, folder, files[next].name, files[next].knownRegular, normalize);
         });
     }
     // An extra yield point: without it a folder full of files would freeze
@@ -287,7 +287,7 @@ bool hasBadNameChars(const QByteArray &nativeName)
     return decoder.hasError() || hasBadNameChars(name);
 }
 
-int addFolderTree(InputList &list, const QString &folder, const QString &pattern, StepTrap &trap, int collectStep,
+int addFolderTree(const FileSink &add, const QString &folder, const QString &pattern, StepTrap &trap, int collectStep,
                   int listStep)
 {
     int unreadableNames = 0;
@@ -295,6 +295,13 @@ int addFolderTree(InputList &list, const QString &folder, const QString &pattern
     folders.emplace_back(folder + Platform::Separator);
     trap.step(collectStep, [&] { collectSubfolders(folders, unreadableNames); });
     for (const CollectedFolder &entry : folders)
-        addFolderFiles(list, entry.path.chopped(1), pattern, entry.listing.get(), trap, listStep, unreadableNames);
+        addFolderFiles(add, entry.path.chopped(1), pattern, entry.listing.get(), trap, listStep, unreadableNames);
     return unreadableNames;
+}
+
+int addFolderTree(InputList &list, const QString &folder, const QString &pattern, StepTrap &trap, int collectStep,
+                  int listStep)
+{
+    return addFolderTree([&list](const QString &path) { list.append(path); }, folder, pattern, trap, collectStep,
+                         listStep);
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class InputList;
 class StepTrap;
 
@@ -42,4 +44,8 @@ bool hasBadNameChars(const QByteArray &nativeName);
 // are not valid UTF-8 are left out (Qt holds paths as text, and such a name would
 // not come back to its own bytes); the result is how many, for the caller to say.
 int addFolderTree(InputList &list, const QString &folder, const QString &pattern, StepTrap &trap, int collectStep,
+                  int listStep);
+// The same, each admitted file handed to add.
+using FileSink = std::function<void(const QString &path)>;
+int addFolderTree(const FileSink &add, const QString &folder, const QString &pattern, StepTrap &trap, int collectStep,
                   int listStep);

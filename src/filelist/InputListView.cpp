@@ -40,6 +40,13 @@ InputListView::InputListView(QWidget *parent)
     header()->setSectionResizeMode(1, QHeaderView::Interactive);
     header()->resizeSection(1, StatusColumnWidth);
 
+    const auto orderChanged = [this] { ++m_orderRevision; };
+    connect(model(), &QAbstractItemModel::rowsInserted, this, orderChanged);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, orderChanged);
+    connect(model(), &QAbstractItemModel::rowsMoved, this, orderChanged);
+    connect(model(), &QAbstractItemModel::layoutChanged, this, orderChanged);
+    connect(model(), &QAbstractItemModel::modelReset, this, orderChanged);
+
     // Items never leave the list by dragging; the list only takes file drops.
     setDragEnabled(false);
     setAcceptDrops(true);
@@ -122,9 +129,20 @@ QTreeWidgetItem *InputListView::itemWithKey(quint64 key) const
 {
     if (key == 0)
         return nullptr;
-    for (int i = 0; i < topLevelItemCount(); ++i) {
-        if (topLevelItem(i)->data(0, KeyRole).toULongLong() == key)
+    // A run asks for its rows mostly in list order: looking beside the last row
+    // found first keeps a list of thousands from being searched for every status.
+    const int rows = topLevelItemCount();
+    for (int row : {m_lastFoundRow, m_lastFoundRow + 1}) {
+        if (row >= 0 && row < rows && topLevelItem(row)->data(0, KeyRole).toULongLong() == key) {
+            m_lastFoundRow = row;
+            return topLevelItem(row);
+        }
+    }
+    for (int i = 0; i < rows; ++i) {
+        if (topLevelItem(i)->data(0, KeyRole).toULongLong() == key) {
+            m_lastFoundRow = i;
             return topLevelItem(i);
+        }
     }
     return nullptr;
 }

@@ -45,6 +45,7 @@ public:
     void removeSelected() override;
     void clear() override;
     quint64 itemKey(int i) const override;
+    quint64 orderRevision() const override { return m_orderRevision; }
     void setItemStatus(quint64 key, const QString &status, const QString &details) override;
     void setItemConverting(quint64 key, bool converting) override;
 
@@ -74,6 +75,8 @@ private:
     BusyPointer *m_busy = nullptr;
     Prompts *m_prompts = nullptr;
     quint64 m_lastKey = 0;
+    quint64 m_orderRevision = 0;
+    mutable int m_lastFoundRow = 0;
     bool m_conversionRunning = false;
     bool m_toldConvertingRow = false;
     std::unique_ptr<ListDropHandler> m_dropHandler;

@@ -7,9 +7,9 @@
 // the window and "returned" when the event loop returns.
 #include "app/IniSettingsStore.h"
 #include "app/MainWindow.h"
+#include "app/StartConvertingCommand.h"
 #include "common/ProgressDisplay.h"
 #include "common/Prompts.h"
-#include "conversion/BatchConversion.h"
 #include "filelist/InputListView.h"
 #include "support/PreinstalledRuntime.h"
 
@@ -85,7 +85,7 @@ int main(int argc, char *argv[])
         window.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(work + QStringLiteral("/out/"));
         QTimer::singleShot(0, &window, [&window] { window.findChild<QPushButton *>(QStringLiteral("PushButton2"))->click(); });
         // Once the run is over (the answer was no), the window is closed again.
-        QObject::connect(&window.batchConversion(), &BatchConversion::runFinished, &window,
+        QObject::connect(&window.startConverting(), &StartConvertingCommand::runFinished, &window,
                          [&window] { QTimer::singleShot(0, &window, [&window] { window.close(); }); });
         QObject::connect(&watch, &QTimer::timeout, &window, [&window, &watch, mode, work] {
             // The first converter is running and has started its helper.

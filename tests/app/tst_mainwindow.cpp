@@ -1,10 +1,10 @@
 #include "app/MainWindow.h"
+#include "app/StartConvertingCommand.h"
 #include "app/TextProgressBar.h"
 #include "app/WindowPointer.h"
 #include "app/WindowRig.h"
 #include "common/ApplicationTitle.h"
 #include "common/ErrorReport.h"
-#include "conversion/BatchConversion.h"
 #include "conversion/EpubFixture.h"
 #include "filelist/InputListView.h"
 #include "support/MemorySettingsStore.h"
@@ -745,9 +745,9 @@ void TestMainWindow::startConverting()
 
     QTest::mouseClick(rig.control<QPushButton>("PushButton2"), Qt::LeftButton);
     // A run goes on in the event loop; the button says how to stop it meanwhile.
-    if (form.batchConversion().runInProgress())
+    if (form.startConverting().runInProgress())
         QCOMPARE(rig.control<QPushButton>("PushButton2")->text(), QStringLiteral("Stop Converting"));
-    QTRY_VERIFY_WITH_TIMEOUT(!form.batchConversion().runInProgress(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!form.startConverting().runInProgress(), 30000);
     QCOMPARE(rig.control<QPushButton>("PushButton2")->text(), QStringLiteral("Start Converting"));
     QCOMPARE(rig.prompts.messages(), QStringList{message});
     QCOMPARE(rig.prompts.asked.first().title, applicationTitle());

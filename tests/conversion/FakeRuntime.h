@@ -39,8 +39,17 @@ public:
     QString workFolder() const override { return m_run ? m_run->path() : QString(); }
     QString runId() const override { return m_run ? m_run->id() : QString(); }
     QString privateFolder() const override { return PrivateTempFolder::path(); }
+    // Asked as each book is taken up; the failingTakeUp-th asking fails.
+    QString unavailableReason() const override
+    {
+        if (++takeUps == failingTakeUp)
+            throw Failure(Failure::PathNotFound, QStringLiteral("Path not found"));
+        return QString();
+    }
 
     int failingStep = 0;
+    int failingTakeUp = 0;
+    mutable int takeUps = 0;
     QStringList log;
     std::function<void()> onProvision;
     std::function<void()> onRemove;

@@ -1,6 +1,6 @@
 #include "app/IniSettingsStore.h"
 #include "app/MainWindow.h"
-#include "conversion/BatchConversion.h"
+#include "app/StartConvertingCommand.h"
 #include "filelist/InputListView.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestTree.h"
@@ -59,7 +59,7 @@ void TestInstalledConversion::convertsAnInstalledSampleBook()
     form.list().append(book);
     QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("PushButton2")), Qt::LeftButton);
     // The run goes on in the event loop until the converters are done.
-    QTRY_VERIFY_WITH_TIMEOUT(!form.batchConversion().runInProgress(), 300000);
+    QTRY_VERIFY_WITH_TIMEOUT(!form.startConverting().runInProgress(), 300000);
 
     QVERIFY2(prompts.messages() == QStringList{QStringLiteral("Done.")}, qPrintable(prompts.messages().join(QStringLiteral("\n---\n"))));
     const QString djvu = output + QLatin1Char('/') + QFileInfo(book).completeBaseName() + QStringLiteral(".djvu");

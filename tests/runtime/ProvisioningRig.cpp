@@ -29,7 +29,7 @@ ProvisioningRig::~ProvisioningRig()
 
 bool ProvisioningRig::run(int timeoutMs)
 {
-    QSignalSpy finished(&batch, &BatchConversion::runFinished);
+    QSignalSpy finished(&batch, &StartConvertingCommand::runFinished);
     batch.start();
     // A refused start never begins a run, so no end comes.
     return !batch.runInProgress() || !finished.isEmpty() || finished.wait(timeoutMs);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "conversion/BatchConversion.h"
-#include "conversion/FakeBusyPointer.h"
-#include "conversion/FakeInputList.h"
-#include "conversion/FakeOutputMode.h"
-#include "conversion/FakeProgressBar.h"
+#include "app/FakeBusyPointer.h"
+#include "app/FakeInputList.h"
+#include "app/FakeOutputMode.h"
+#include "app/FakeProgressBar.h"
+#include "app/StartConvertingCommand.h"
 #include "conversion/UnpackedRuntime.h"
 #include "support/MemorySettingsStore.h"
 #include "support/ScriptedPrompts.h"
@@ -52,7 +52,7 @@ public:
     ScriptedPrompts prompts;
     MemorySettingsStore settings; // one book at a time unless a test says otherwise
     UnpackedRuntime runtime;
-    BatchConversion batch;
+    StartConvertingCommand batch;
 
 private:
     QByteArray m_savedTemp;

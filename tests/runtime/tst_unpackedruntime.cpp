@@ -224,8 +224,8 @@ void TestUnpackedRuntime::twoRunsAtOnce()
 
     ProvisioningRig first(m_temp, m_program, firstBooks, m_out);
     ProvisioningRig second(m_temp, m_program, secondBooks, m_out);
-    QSignalSpy firstEnded(&first.batch, &BatchConversion::runFinished);
-    QSignalSpy secondEnded(&second.batch, &BatchConversion::runFinished);
+    QSignalSpy firstEnded(&first.batch, &StartConvertingCommand::runFinished);
+    QSignalSpy secondEnded(&second.batch, &StartConvertingCommand::runFinished);
 
     // The second run unpacks while the first one's runtime is in use.
     first.batch.start();

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The names error reports give the window's handlers ("in Quorvane2021/08/31.<tag> at line n").
+// The names error reports give the command handlers ("in Quorvane2021/08/31.<tag> at line n").
 // Support reads the line numbers against these names, so they keep the form users have
 // always sent in, whatever the code behind them is called.
 namespace HandlerTags {
@@ -15,5 +15,7 @@ inline const QString ClearList = QStringLiteral("Form1.PushButton6_Click");
 inline const QString LoadSamples = QStringLiteral("Form1.PushButton7_Click");
 inline const QString ChooseOutputFolder = QStringLiteral("Form1.PushButton9_Click");
 inline const QString DropOnList = QStringLiteral("Form1.ListView1_OLEDragDrop");
+// The terminal command reports its own failures under its name.
+inline const QString ConvertCommand = QStringLiteral("quorvane-convert");
 
 } // namespace HandlerTags

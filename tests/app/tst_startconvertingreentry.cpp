@@ -1,9 +1,9 @@
-#include "conversion/BatchConversion.h"
+#include "app/FakeBusyPointer.h"
+#include "app/FakeInputList.h"
+#include "app/FakeOutputMode.h"
+#include "app/FakeProgressBar.h"
+#include "app/StartConvertingCommand.h"
 #include "conversion/EpubFixture.h"
-#include "conversion/FakeBusyPointer.h"
-#include "conversion/FakeInputList.h"
-#include "conversion/FakeOutputMode.h"
-#include "conversion/FakeProgressBar.h"
 #include "conversion/FakeRuntime.h"
 #include "conversion/StandInConverter.h"
 #include "support/MemorySettingsStore.h"
@@ -14,22 +14,6 @@
 #include <QtTest>
 
 namespace {
-
-// A list whose one position fails to read when the run takes it up (its second
-// read: the first is the run's page estimate at its start).
-class ListFailingOnce : public FakeInputList
-{
-public:
-    using FakeInputList::FakeInputList;
-    QString itemText(int i) const override
-    {
-        if (i == failing && ++reads == 2)
-            throw Failure(Failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
-        return FakeInputList::itemText(i);
-    }
-    int failing = 0;
-    mutable int reads = 0;
-};
 
 // Three real books and stand-in converters around one batch run.
 template<typename List>
@@ -64,7 +48,7 @@ struct Rig {
     ScriptedPrompts prompts;
     FakeRuntime runtime;
     MemorySettingsStore settings;
-    BatchConversion run;
+    StartConvertingCommand run;
 };
 
 } // namespace
@@ -78,21 +62,22 @@ class TestBatchReentry : public QObject
 private slots:
     void booksEndingUnderAnErrorReport()
     {
-        Rig<ListFailingOnce> rig(QStringLiteral("2"));
-        rig.list.failing = 2;
+        Rig<FakeInputList> rig(QStringLiteral("2"));
+        // Taking up the second book fails unexpectedly.
+        rig.runtime.failingTakeUp = 2;
         // The first book ends while the report about the second is open.
         rig.prompts.whileShowingMessage = [&rig] {
             if (rig.prompts.asked.size() == 1)
                 QTest::qWait(1500);
         };
-        QSignalSpy finished(&rig.run, &BatchConversion::runFinished);
+        QSignalSpy finished(&rig.run, &StartConvertingCommand::runFinished);
 
         rig.run.start();
         QVERIFY(finished.wait(30000));
         QCOMPARE(finished.count(), 1);
         const QStringList messages = rig.prompts.messages();
         QCOMPARE(messages.size(), 2);
-        QVERIFY2(messages.first().contains(QStringLiteral("at line 142")), qPrintable(messages.first()));
+        QVERIFY2(messages.first().contains(QStringLiteral("at line 150")), qPrintable(messages.first()));
         QVERIFY2(messages.last().startsWith(QStringLiteral("Done.")), qPrintable(messages.last()));
         QVERIFY(rig.converted(QStringLiteral("a.djvu")));
         QVERIFY(rig.converted(QStringLiteral("c.djvu")));
@@ -101,7 +86,7 @@ private slots:
     void waitingRowsRemovedDuringARun()
     {
         Rig<FakeInputList> rig(QStringLiteral("1"), QStringLiteral("sleep 1; "));
-        QSignalSpy finished(&rig.run, &BatchConversion::runFinished);
+        QSignalSpy finished(&rig.run, &StartConvertingCommand::runFinished);
 
         rig.run.start();
         // The user removes the last two rows while the first converts.
@@ -114,4 +99,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestBatchReentry)
-#include "tst_batchreentry.moc"
+#include "tst_startconvertingreentry.moc"

@@ -1,11 +1,11 @@
+#include "app/FakeBusyPointer.h"
+#include "app/FakeInputList.h"
+#include "app/FakeOutputMode.h"
+#include "app/FakeProgressBar.h"
+#include "app/StartConvertingCommand.h"
 #include "common/ApplicationTitle.h"
 #include "common/FileUtilities.h"
-#include "conversion/BatchConversion.h"
 #include "conversion/EpubFixture.h"
-#include "conversion/FakeBusyPointer.h"
-#include "conversion/FakeInputList.h"
-#include "conversion/FakeOutputMode.h"
-#include "conversion/FakeProgressBar.h"
 #include "conversion/FakeRuntime.h"
 #include "conversion/StandInConverter.h"
 #include "support/MemorySettingsStore.h"
@@ -121,7 +121,7 @@ struct Rig {
     // Starts the command and runs the event loop until the run is over.
     bool runToEnd(int timeoutMs = 30000)
     {
-        QSignalSpy finished(&run, &BatchConversion::runFinished);
+        QSignalSpy finished(&run, &StartConvertingCommand::runFinished);
         run.start();
         return !run.runInProgress() || !finished.isEmpty() || finished.wait(timeoutMs);
     }
@@ -151,7 +151,7 @@ struct Rig {
     ScriptedPrompts prompts;
     MemorySettingsStore settings;
     FakeRuntime runtime;
-    BatchConversion run;
+    StartConvertingCommand run;
 
 private:
     void place(const QString &path, const QString &body)
@@ -189,7 +189,7 @@ char *toString(const StandInConverter::Call &call)
 }
 } // namespace QTest
 
-class TestBatchConversion : public QObject
+class TestStartConverting : public QObject
 {
     Q_OBJECT
 
@@ -225,7 +225,7 @@ private slots:
     void relativePathsResolveFromTheStartFolder();
 };
 
-void TestBatchConversion::validation_data()
+void TestStartConverting::validation_data()
 {
     QTest::addColumn<int>("entries");
     QTest::addColumn<bool>("toFolder");
@@ -251,7 +251,7 @@ void TestBatchConversion::validation_data()
         << 1 << false << false << QStringLiteral("out") << done << QStringLiteral("out");
 }
 
-void TestBatchConversion::validation()
+void TestStartConverting::validation()
 {
     QFETCH(int, entries);
     QFETCH(bool, toFolder);
@@ -271,7 +271,7 @@ void TestBatchConversion::validation()
         rig.output.folder.clear();
     else if (folder == QLatin1String("file"))
         rig.output.folder = rig.tree.writeFile(QStringLiteral("a-file"));
-    QSignalSpy started(&rig.run, &BatchConversion::runStarted);
+    QSignalSpy started(&rig.run, &StartConvertingCommand::runStarted);
 
     QVERIFY(rig.runToEnd());
 
@@ -295,7 +295,7 @@ void TestBatchConversion::validation()
     }
 }
 
-void TestBatchConversion::fourEntries()
+void TestStartConverting::fourEntries()
 {
     Rig rig;
     const QStringList names{QStringLiteral("a.epub"), QStringLiteral("b.epub"), QStringLiteral("c.epub"),
@@ -336,7 +336,7 @@ void TestBatchConversion::fourEntries()
     QVERIFY(!rig.run.runInProgress());
 }
 
-void TestBatchConversion::longWaitCountsOnTheBar()
+void TestStartConverting::longWaitCountsOnTheBar()
 {
     Rig rig;
     rig.setFirst(QStringLiteral("sleep 6\n") + StandInConverter::writesPdf());
@@ -356,7 +356,7 @@ void TestBatchConversion::longWaitCountsOnTheBar()
     QCOMPARE(rig.prompts.messages(), QStringList{QStringLiteral("Done.")});
 }
 
-void TestBatchConversion::entriesAddedDuringTheRun()
+void TestStartConverting::entriesAddedDuringTheRun()
 {
     Rig rig;
     rig.book(QStringLiteral("a.epub"));
@@ -377,7 +377,7 @@ void TestBatchConversion::entriesAddedDuringTheRun()
     QCOMPARE(rig.prompts.messages(), QStringList{QStringLiteral("Done.")});
 }
 
-void TestBatchConversion::failedEntriesAreNamed_data()
+void TestStartConverting::failedEntriesAreNamed_data()
 {
     QTest::addColumn<QString>("first"); // converter bodies; empty: no converter at all
     QTest::addColumn<QString>("second");
@@ -419,7 +419,7 @@ void TestBatchConversion::failedEntriesAreNamed_data()
         << QStringLiteral("pdf2djvu reported a failure (exit code 2): page 3 failed");
 }
 
-void TestBatchConversion::failedEntriesAreNamed()
+void TestStartConverting::failedEntriesAreNamed()
 {
     QFETCH(QString, first);
     QFETCH(QString, second);
@@ -443,7 +443,7 @@ void TestBatchConversion::failedEntriesAreNamed()
     QVERIFY(!rig.run.runInProgress());
 }
 
-void TestBatchConversion::onlyFailedEntriesAreListed()
+void TestStartConverting::onlyFailedEntriesAreListed()
 {
     Rig rig;
     rig.setFirst(QStringLiteral("case \"$1\" in *bad.epub) echo \"Cannot read from $1\"; exit 1;; esac\n")
@@ -461,7 +461,7 @@ void TestBatchConversion::onlyFailedEntriesAreListed()
     QCOMPARE(rig.outFiles(), (QStringList{QStringLiteral("a.djvu"), QStringLiteral("c.djvu")}));
 }
 
-void TestBatchConversion::longFailureListIsCut()
+void TestStartConverting::longFailureListIsCut()
 {
     Rig rig;
     rig.setFirst(QStringLiteral("exit 1"));
@@ -480,7 +480,7 @@ void TestBatchConversion::longFailureListIsCut()
     QCOMPARE(lines.size(), 24);
 }
 
-void TestBatchConversion::userFilesAreKept_data()
+void TestStartConverting::userFilesAreKept_data()
 {
     QTest::addColumn<bool>("besideSource");
     QTest::addColumn<QString>("source");       // made in books/
@@ -499,7 +499,7 @@ void TestBatchConversion::userFilesAreKept_data()
         << QStringLiteral("out/a.quorvane-partial-RUN.pdf") << true;
 }
 
-void TestBatchConversion::userFilesAreKept()
+void TestStartConverting::userFilesAreKept()
 {
     QFETCH(bool, besideSource);
     QFETCH(QString, source);
@@ -528,7 +528,7 @@ void TestBatchConversion::userFilesAreKept()
     QCOMPARE(rig.prompts.messages(), QStringList{QStringLiteral("Done.")});
 }
 
-void TestBatchConversion::namesReachConvertersWhole_data()
+void TestStartConverting::namesReachConvertersWhole_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("base");
@@ -541,7 +541,7 @@ void TestBatchConversion::namesReachConvertersWhole_data()
     QTest::newRow("hidden name: the dot leads") << QStringLiteral(".epub") << QStringLiteral(".epub");
 }
 
-void TestBatchConversion::namesReachConvertersWhole()
+void TestStartConverting::namesReachConvertersWhole()
 {
     QFETCH(QString, name);
     QFETCH(QString, base);
@@ -558,7 +558,7 @@ void TestBatchConversion::namesReachConvertersWhole()
     QCOMPARE(rig.prompts.messages(), QStringList{QStringLiteral("Done.")});
 }
 
-void TestBatchConversion::pressingDuringARunDoesNothing()
+void TestStartConverting::pressingDuringARunDoesNothing()
 {
     Rig rig;
     rig.setFirst(QStringLiteral("sleep 0.4\n") + StandInConverter::writesPdf());
@@ -588,7 +588,7 @@ void TestBatchConversion::pressingDuringARunDoesNothing()
     QCOMPARE(rig.calls().size(), 4);
 }
 
-void TestBatchConversion::failedStepIsReportedAndRunGoesOn_data()
+void TestStartConverting::failedStepIsReportedAndRunGoesOn_data()
 {
     QTest::addColumn<int>("failingStep");
     QTest::newRow("provisioning step") << 120;
@@ -596,7 +596,7 @@ void TestBatchConversion::failedStepIsReportedAndRunGoesOn_data()
     QTest::newRow("removal of the runtime") << 180;
 }
 
-void TestBatchConversion::failedStepIsReportedAndRunGoesOn()
+void TestStartConverting::failedStepIsReportedAndRunGoesOn()
 {
     QFETCH(int, failingStep);
     Rig rig;
@@ -619,7 +619,7 @@ void TestBatchConversion::failedStepIsReportedAndRunGoesOn()
     QVERIFY(!rig.run.runInProgress());
 }
 
-void TestBatchConversion::booksRunSideBySide()
+void TestStartConverting::booksRunSideBySide()
 {
     Rig rig;
     rig.settings.values.insert(QStringLiteral("BooksAtOnce"), QStringLiteral("2"));
@@ -649,7 +649,7 @@ void TestBatchConversion::booksRunSideBySide()
     QVERIFY(!rig.bar.texts.filter(QStringLiteral("Processing: ")).size());
 }
 
-void TestBatchConversion::stopLeavesNothingBehind_data()
+void TestStartConverting::stopLeavesNothingBehind_data()
 {
     QTest::addColumn<int>("stage"); // the stage that waits when the run is stopped
     QTest::addColumn<QString>("booksAtOnce");
@@ -660,7 +660,7 @@ void TestBatchConversion::stopLeavesNothingBehind_data()
     QTest::newRow("while making the DjVu, side by side") << 2 << QStringLiteral("2");
 }
 
-void TestBatchConversion::stopLeavesNothingBehind()
+void TestStartConverting::stopLeavesNothingBehind()
 {
     QFETCH(int, stage);
     QFETCH(QString, booksAtOnce);
@@ -678,7 +678,7 @@ void TestBatchConversion::stopLeavesNothingBehind()
     rig.book(QStringLiteral("a.epub"));
     rig.book(QStringLiteral("b.epub"));
     rig.book(QStringLiteral("c.epub"));
-    QSignalSpy finished(&rig.run, &BatchConversion::runFinished);
+    QSignalSpy finished(&rig.run, &StartConvertingCommand::runFinished);
 
     rig.run.start();
     // One converter waits per book that runs.
@@ -718,7 +718,7 @@ void TestBatchConversion::stopLeavesNothingBehind()
     QVERIFY(!rig.run.runInProgress());
 }
 
-void TestBatchConversion::existingDjvu_data()
+void TestStartConverting::existingDjvu_data()
 {
     QTest::addColumn<QString>("setting"); // empty: not set
     QTest::addColumn<QByteArray>("after");
@@ -735,7 +735,7 @@ void TestBatchConversion::existingDjvu_data()
                                         << QStringLiteral("Done.\n\n1 file was skipped: the DjVu file exists.");
 }
 
-void TestBatchConversion::existingDjvu()
+void TestStartConverting::existingDjvu()
 {
     QFETCH(QString, setting);
     QFETCH(QByteArray, after);
@@ -757,7 +757,7 @@ void TestBatchConversion::existingDjvu()
     QCOMPARE(rig.outFiles(), QStringList{QStringLiteral("a.djvu")});
 }
 
-void TestBatchConversion::failedSecondStageKeepsTheGoodDjvu()
+void TestStartConverting::failedSecondStageKeepsTheGoodDjvu()
 {
     Rig rig;
     rig.setSecond(StandInConverter::afterOutputOption()
@@ -775,7 +775,7 @@ void TestBatchConversion::failedSecondStageKeepsTheGoodDjvu()
     QVERIFY(rig.list.statusesOf(1).last().startsWith(QLatin1String("Failed: pdf2djvu reported a failure")));
 }
 
-void TestBatchConversion::progressIsWeightedByPages()
+void TestStartConverting::progressIsWeightedByPages()
 {
     Rig rig;
     rig.settings.values.insert(QStringLiteral("BooksAtOnce"), QStringLiteral("2"));
@@ -788,7 +788,7 @@ void TestBatchConversion::progressIsWeightedByPages()
                   + StandInConverter::quoted(release) + QStringLiteral(" ]; do sleep 0.05; done;; esac\nprintf DJVU > \"$out\""));
     rig.book(QStringLiteral("small.epub"));
     rig.book(QStringLiteral("big.epub"));
-    QSignalSpy finished(&rig.run, &BatchConversion::runFinished);
+    QSignalSpy finished(&rig.run, &StartConvertingCommand::runFinished);
 
     rig.run.start();
     QTRY_VERIFY_WITH_TIMEOUT(!rig.list.statusesOf(1).isEmpty() && rig.list.statusesOf(1).last().startsWith(QLatin1String("Done")),
@@ -803,7 +803,7 @@ void TestBatchConversion::progressIsWeightedByPages()
     QCOMPARE(rig.outFiles(), (QStringList{QStringLiteral("big.djvu"), QStringLiteral("small.djvu")}));
 }
 
-void TestBatchConversion::statusTexts_data()
+void TestStartConverting::statusTexts_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
@@ -831,7 +831,7 @@ void TestBatchConversion::statusTexts_data()
         << QStringLiteral("ebook-convert made no PDF (exit code 1): 10% Converting / Cannot read");
 }
 
-void TestBatchConversion::statusTexts()
+void TestStartConverting::statusTexts()
 {
     QFETCH(QString, first);
     QFETCH(QString, second);
@@ -848,7 +848,7 @@ void TestBatchConversion::statusTexts()
     QCOMPARE(rig.list.lastDetailsOf(1), details);
 }
 
-void TestBatchConversion::refusedEntriesStartNoConverter_data()
+void TestStartConverting::refusedEntriesStartNoConverter_data()
 {
     QTest::addColumn<QString>("kind"); // "recipe", "fifo", "text", "folder", "missing"
     QTest::addColumn<QString>("name");
@@ -865,7 +865,7 @@ void TestBatchConversion::refusedEntriesStartNoConverter_data()
                                                    << QStringLiteral("cannot be opened: No such file or directory");
 }
 
-void TestBatchConversion::refusedEntriesStartNoConverter()
+void TestStartConverting::refusedEntriesStartNoConverter()
 {
     QFETCH(QString, kind);
     QFETCH(QString, name);
@@ -895,7 +895,7 @@ void TestBatchConversion::refusedEntriesStartNoConverter()
     QVERIFY(rig.list.statusesOf(1).last().startsWith(QLatin1String("Failed: ")));
 }
 
-void TestBatchConversion::relativePathsResolveFromTheStartFolder()
+void TestStartConverting::relativePathsResolveFromTheStartFolder()
 {
     Rig rig;
     const QString startFolder = QDir::currentPath();
@@ -923,5 +923,5 @@ void TestBatchConversion::relativePathsResolveFromTheStartFolder()
     QCOMPARE(rig.prompts.messages(), QStringList{QStringLiteral("Done.")});
 }
 
-QTEST_GUILESS_MAIN(TestBatchConversion)
-#include "tst_batchconversion.moc"
+QTEST_GUILESS_MAIN(TestStartConverting)
+#include "tst_startconverting.moc"

@@ -1,10 +1,10 @@
-#include "conversion/BatchConversion.h"
+#include "app/FakeBusyPointer.h"
+#include "app/FakeInputList.h"
+#include "app/FakeOutputMode.h"
+#include "app/FakeProgressBar.h"
+#include "app/StartConvertingCommand.h"
 #include "conversion/ConverterLauncher.h"
 #include "conversion/EpubFixture.h"
-#include "conversion/FakeBusyPointer.h"
-#include "conversion/FakeInputList.h"
-#include "conversion/FakeOutputMode.h"
-#include "conversion/FakeProgressBar.h"
 #include "support/MemorySettingsStore.h"
 #include "support/PreinstalledRuntime.h"
 #include "support/ScriptedPrompts.h"
@@ -69,9 +69,9 @@ void TestConversionEndToEnd::convertsWithTheRealConverters()
     ScriptedPrompts prompts;
     MemorySettingsStore settings;
     settings.values.insert(QStringLiteral("BooksAtOnce"), QStringLiteral("2"));
-    BatchConversion run(list, output, bar, pointer, prompts, runtime, settings, programFolder,
+    StartConvertingCommand run(list, output, bar, pointer, prompts, runtime, settings, programFolder,
                         QStringLiteral("Form1.PushButton2_Click"));
-    QSignalSpy finished(&run, &BatchConversion::runFinished);
+    QSignalSpy finished(&run, &StartConvertingCommand::runFinished);
 
     run.start();
     QVERIFY(finished.wait(540000));

@@ -1,5 +1,5 @@
-#include "conversion/FakeProgressBar.h"
-#include "conversion/WaitProgress.h"
+#include "app/FakeProgressBar.h"
+#include "app/WaitProgress.h"
 
 #include <QtTest>
 

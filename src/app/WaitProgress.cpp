@@ -1,7 +1,7 @@
-#include "conversion/WaitProgress.h"
+#include "app/WaitProgress.h"
 
 #include "common/ProgressDisplay.h"
-#include "conversion/Rounding.h"
+#include "common/Rounding.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,0 +1,276 @@
+#include "common/Failure.h"
+#include "conversion/ConversionRun.h"
+#include "conversion/EpubFixture.h"
+#include "conversion/FakeRuntime.h"
+#include "conversion/StandInConverter.h"
+#include "support/TestTree.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+// The engine alone, with shell stand-ins for both converters: no window, no settings.
+struct Rig {
+    Rig()
+        : runtime(tree.path(QStringLiteral("runtime")))
+        , run(runtime, tree.path(QStringLiteral("program")))
+    {
+        options.outputFolder = tree.makeFolder(QStringLiteral("out"));
+        options.booksAtOnce = 1;
+        tree.makeFolder(QStringLiteral("books"));
+        setFirst(StandInConverter::writesPdf());
+        StandInConverter::write(tree.path(QStringLiteral("program/pdf2djvu/pdf2djvu")),
+                                QStringLiteral("[ \"$1\" = --help ] && exit 0\n") + StandInConverter::writesDjvu(), log());
+        QObject::connect(&run, &ConversionRun::bookEnded, &run, [this](const BookReport &book) { ended.append(book); });
+    }
+
+    void setFirst(const QString &body)
+    {
+        StandInConverter::write(tree.path(QStringLiteral("runtime/ebook-convert")), body, log());
+    }
+    // A real (small) EPUB, queued under key.
+    QString book(quint64 key, const QString &name)
+    {
+        const QString path = tree.path(QStringLiteral("books/") + name);
+        if (!QFile::exists(path) && !EpubFixture::write(path, QStringLiteral("T"), {QStringLiteral("text")}))
+            qFatal("zip failed for a test book");
+        run.appendBook(key, path);
+        return path;
+    }
+    bool runToEnd(int timeoutMs = 60000)
+    {
+        QSignalSpy finished(&run, &ConversionRun::runFinished);
+        if (!run.start(options))
+            return false;
+        return !finished.isEmpty() || finished.wait(timeoutMs);
+    }
+    QList<quint64> endedKeys(BookState state) const
+    {
+        QList<quint64> keys;
+        for (const BookReport &book : ended) {
+            if (book.state == state)
+                keys.append(book.key);
+        }
+        return keys;
+    }
+    QString log() const { return tree.path(QStringLiteral("calls.log")); }
+    QString out(const QString &name) const { return tree.path(QStringLiteral("out/") + name); }
+
+    TestTree tree;
+    FakeRuntime runtime;
+    ConversionRun run;
+    ConversionOptions options;
+    QList<BookReport> ended;
+};
+
+} // namespace
+
+class TestConversionRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void queueChangesDuringARun_data();
+    void queueChangesDuringARun();
+    void booksEndingAtOnceDoNotDeepenTheStack_data();
+    void booksEndingAtOnceDoNotDeepenTheStack();
+    void stopEndsWaitingBooksUnstarted();
+    void previewPlansWithoutTouchingTheDisk();
+    void optionsReachTheConverters();
+    void secondStartDuringARunIsRefused();
+};
+
+void TestConversionRun::queueChangesDuringARun_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QList<quint64>>("converted");
+
+    QTest::newRow("nothing changes") << QString() << QList<quint64>{10, 20, 30, 40};
+    QTest::newRow("a waiting book is removed") << QStringLiteral("remove 30") << QList<quint64>{10, 20, 40};
+    QTest::newRow("waiting books are moved") << QStringLiteral("order 40 30") << QList<quint64>{10, 20, 40, 30};
+    QTest::newRow("order drops what it does not name") << QStringLiteral("order 40") << QList<quint64>{10, 20, 40};
+    QTest::newRow("a book is appended") << QStringLiteral("append 50") << QList<quint64>{10, 20, 30, 40, 50};
+    QTest::newRow("the running book cannot be removed") << QStringLiteral("remove 10") << QList<quint64>{10, 20, 30, 40};
+}
+
+void TestConversionRun::queueChangesDuringARun()
+{
+    QFETCH(QString, change);
+    QFETCH(QList<quint64>, converted);
+    Rig rig;
+    rig.setFirst(QStringLiteral("sleep 0.3\n") + StandInConverter::writesPdf());
+    rig.book(10, QStringLiteral("a.epub"));
+    rig.book(20, QStringLiteral("b.epub"));
+    rig.book(30, QStringLiteral("c.epub"));
+    rig.book(40, QStringLiteral("d.epub"));
+    bool removedRunning = true;
+    // The change comes while the first book converts.
+    connect(&rig.run, &ConversionRun::bookStarted, &rig.run, [&](const BookReport &book) {
+        if (book.key != 10)
+            return;
+        const QStringList words = change.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.value(0) == QLatin1String("remove")) {
+            removedRunning = rig.run.removeBook(words.at(1).toULongLong());
+        } else if (words.value(0) == QLatin1String("order")) {
+            QList<quint64> keys{10, 20}; // started or not waiting: passed over
+            for (const QString &word : words.mid(1))
+                keys.append(word.toULongLong());
+            rig.run.keepWaitingInOrder(keys);
+        } else if (words.value(0) == QLatin1String("append")) {
+            rig.book(words.at(1).toULongLong(), QStringLiteral("e.epub"));
+        }
+    });
+
+    QVERIFY(rig.runToEnd());
+
+    QCOMPARE(rig.endedKeys(BookState::Done), converted);
+    QCOMPARE(rig.ended.size(), converted.size());
+    if (change == QLatin1String("remove 10"))
+        QVERIFY(!removedRunning);
+    QCOMPARE(rig.run.waitingCount(), 0);
+    QVERIFY(!rig.run.isRunning());
+}
+
+void TestConversionRun::booksEndingAtOnceDoNotDeepenTheStack_data()
+{
+    QTest::addColumn<int>("books");
+    QTest::addColumn<int>("booksAtOnce");
+    QTest::addColumn<bool>("skipped");
+
+    QTest::newRow("20,000 that are not books") << 20000 << 1 << false;
+    QTest::newRow("20,000 that are not books, 3 at once") << 20000 << 3 << false;
+    QTest::newRow("2,000 whose DjVu exists") << 2000 << 2 << true;
+}
+
+void TestConversionRun::booksEndingAtOnceDoNotDeepenTheStack()
+{
+    QFETCH(int, books);
+    QFETCH(int, booksAtOnce);
+    QFETCH(bool, skipped);
+    Rig rig;
+    rig.options.booksAtOnce = booksAtOnce;
+    if (skipped) {
+        rig.options.whenDjvuExists = ConversionOptions::WhenDjvuExists::Skip;
+        const QString first = rig.book(1, QStringLiteral("1.epub"));
+        rig.tree.writeFile(QStringLiteral("out/1.djvu"), "DJVU");
+        for (int i = 2; i <= books; ++i) {
+            const QString name = QString::number(i);
+            QFile::copy(first, rig.tree.path(QStringLiteral("books/") + name + QStringLiteral(".epub")));
+            rig.tree.writeFile(QStringLiteral("out/") + name + QStringLiteral(".djvu"), "DJVU");
+            rig.run.appendBook(quint64(i), rig.tree.path(QStringLiteral("books/") + name + QStringLiteral(".epub")));
+        }
+    } else {
+        // Nothing there at all: each is refused as it is taken up, without a converter.
+        for (int i = 1; i <= books; ++i)
+            rig.run.appendBook(quint64(i), rig.tree.path(QStringLiteral("books/missing-%1.txt").arg(i)));
+    }
+    // Where each book's end is signalled on the stack: a run that started the next
+    // book inside the end of the last would sink by a few frames per book.
+    quintptr deepest = ~quintptr(0), shallowest = 0;
+    connect(&rig.run, &ConversionRun::bookEnded, &rig.run, [&] {
+        const char marker = 0;
+        const auto here = reinterpret_cast<quintptr>(&marker);
+        deepest = std::min(deepest, here);
+        shallowest = std::max(shallowest, here);
+    });
+    QSignalSpy finished(&rig.run, &ConversionRun::runFinished);
+
+    QVERIFY(rig.run.start(rig.options));
+    QVERIFY(finished.wait(120000));
+
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(int(rig.ended.size()), books);
+    QCOMPARE(int(rig.endedKeys(skipped ? BookState::Skipped : BookState::Failed).size()), books);
+    QVERIFY2(shallowest - deepest < 64 * 1024, qPrintable(QString::number(shallowest - deepest)));
+    const auto summary = finished.first().first().value<ConversionSummary>();
+    QCOMPARE(summary.entryCount(), books);
+    QCOMPARE(summary.failureCount(), skipped ? 0 : books);
+    // Side by side, only the second converter's help is asked for once.
+    const QList<StandInConverter::Call> calls = StandInConverter::calls(rig.log());
+    QVERIFY(std::all_of(calls.begin(), calls.end(), [](const StandInConverter::Call &call) {
+        return call.arguments == QStringList{QStringLiteral("--help")};
+    }));
+}
+
+void TestConversionRun::stopEndsWaitingBooksUnstarted()
+{
+    Rig rig;
+    rig.setFirst(QStringLiteral("sleep 30 &\nwait"));
+    rig.book(1, QStringLiteral("a.epub"));
+    rig.book(2, QStringLiteral("b.epub"));
+    rig.book(3, QStringLiteral("c.epub"));
+    connect(&rig.run, &ConversionRun::stageStarted, &rig.run, [&] { rig.run.stop(); });
+    QSignalSpy finished(&rig.run, &ConversionRun::runFinished);
+
+    QVERIFY(rig.run.start(rig.options));
+    QVERIFY(finished.wait(30000));
+
+    QCOMPARE(rig.endedKeys(BookState::Stopped), (QList<quint64>{2, 3, 1}));
+    QCOMPARE(rig.ended.at(0).started, false);
+    QCOMPARE(rig.ended.at(0).output, rig.out(QStringLiteral("b.djvu")));
+    QCOMPARE(rig.ended.at(2).started, true);
+    const auto summary = finished.first().first().value<ConversionSummary>();
+    QVERIFY2(summary.message().startsWith(QStringLiteral("Stopped. 0 of 3")), qPrintable(summary.message()));
+    QCOMPARE(QDir(rig.tree.path(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestConversionRun::previewPlansWithoutTouchingTheDisk()
+{
+    Rig rig;
+    rig.options.whenDjvuExists = ConversionOptions::WhenDjvuExists::Skip;
+    rig.book(1, QStringLiteral("a.epub"));
+    rig.book(2, QStringLiteral("b.epub"));
+    rig.run.appendBook(3, rig.tree.writeFile(QStringLiteral("books/notes.txt"), "plain text"));
+    rig.tree.writeFile(QStringLiteral("out/b.djvu"), "DJVU");
+
+    const QList<BookReport> preview = rig.run.preview(rig.options);
+
+    QCOMPARE(preview.size(), 3);
+    QCOMPARE(preview.at(0).state, BookState::Waiting);
+    QCOMPARE(preview.at(0).output, rig.out(QStringLiteral("a.djvu")));
+    QCOMPARE(preview.at(1).state, BookState::Skipped);
+    QCOMPARE(preview.at(2).state, BookState::Failed);
+    QVERIFY(!preview.at(2).reason.isEmpty());
+    QCOMPARE(rig.run.waitingCount(), 3);
+    QCOMPARE(QDir(rig.tree.path(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("b.djvu")});
+    QVERIFY(rig.runtime.log.isEmpty());
+}
+
+void TestConversionRun::optionsReachTheConverters()
+{
+    Rig rig;
+    rig.options.firstConverterOptions = {QStringLiteral("--base-font-size"), QStringLiteral("12")};
+    rig.options.secondConverterOptions = {QStringLiteral("-d"), QStringLiteral("150")};
+    const QString source = rig.book(1, QStringLiteral("a.epub"));
+
+    QVERIFY(rig.runToEnd());
+
+    const QList<StandInConverter::Call> calls = StandInConverter::calls(rig.log());
+    QCOMPARE(calls.size(), 2);
+    QCOMPARE(calls.at(0).arguments.mid(2), rig.options.firstConverterOptions);
+    QCOMPARE(calls.at(0).arguments.first(), source);
+    QCOMPARE(calls.at(1).arguments.mid(1, 2), rig.options.secondConverterOptions);
+    QVERIFY(QFile::exists(rig.out(QStringLiteral("a.djvu"))));
+}
+
+void TestConversionRun::secondStartDuringARunIsRefused()
+{
+    Rig rig;
+    rig.book(1, QStringLiteral("a.epub"));
+    QSignalSpy started(&rig.run, &ConversionRun::runStarted);
+    QSignalSpy finished(&rig.run, &ConversionRun::runFinished);
+
+    QVERIFY(rig.run.start(rig.options));
+    QVERIFY(!rig.run.start(rig.options));
+    QVERIFY(finished.wait(30000));
+
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(rig.runtime.log, (QStringList{QStringLiteral("provision"), QStringLiteral("remove")}));
+}
+
+QTEST_GUILESS_MAIN(TestConversionRun)
+#include "tst_conversionrun.moc"
