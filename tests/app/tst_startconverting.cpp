@@ -223,6 +223,7 @@ private slots:
     void refusedEntriesStartNoConverter_data();
     void refusedEntriesStartNoConverter();
     void relativePathsResolveFromTheStartFolder();
+    void thousandsOfNonBooksEndOnce();
 };
 
 void TestStartConverting::validation_data()
@@ -921,6 +922,27 @@ void TestStartConverting::relativePathsResolveFromTheStartFolder()
     // The converters run in the run's own folder, not where the program stands.
     QVERIFY(TestTree::readFile(workFile).trimmed() != QFile::encodeName(rig.tree.root()));
     QCOMPARE(rig.prompts.messages(), QStringList{QStringLiteral("Done.")});
+}
+
+void TestStartConverting::thousandsOfNonBooksEndOnce()
+{
+    // Each ends as it is taken up, without a converter (as a folder added with the
+    // extension "*" gives): the run must come to its one end message.
+    constexpr int Rows = 20000;
+    Rig rig;
+    for (int i = 1; i <= Rows; ++i)
+        rig.list.append(rig.tree.path(QStringLiteral("books/missing-%1.txt").arg(i)));
+
+    QVERIFY(rig.runToEnd(120000));
+
+    const QStringList messages = rig.prompts.messages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().startsWith(QStringLiteral("Done.\n\n%1 of %1 files could not be converted:").arg(Rows)),
+             qPrintable(messages.first().left(300)));
+    QVERIFY(rig.list.statusesOf(Rows).last().startsWith(QStringLiteral("Failed")));
+    QVERIFY(rig.list.beingConverted().isEmpty());
+    QVERIFY(rig.calls().isEmpty());
+    QVERIFY(!rig.run.runInProgress());
 }
 
 QTEST_GUILESS_MAIN(TestStartConverting)

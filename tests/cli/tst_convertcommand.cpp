@@ -49,6 +49,7 @@ private slots:
     void skipExistingTakesOnlyARegularFile_data();
     void skipExistingTakesOnlyARegularFile();
     void needsNoDisplayLibraries();
+    void thousandsOfNonBooksEndOnce();
 
 private:
     void writeBooks();
@@ -377,6 +378,28 @@ void TestConvertCommand::needsNoDisplayLibraries()
     QVERIFY2(libraries.contains("libQt6Core"), libraries.constData());
     QVERIFY2(!libraries.contains("libQt6Gui"), libraries.constData());
     QVERIFY2(!libraries.contains("libQt6Widgets"), libraries.constData());
+}
+
+void TestConvertCommand::thousandsOfNonBooksEndOnce()
+{
+    // Every one ends as it is taken up, without a converter: a library-sized run of
+    // them must end with one summary, not a crash.
+    constexpr int Files = 20000;
+    m_tree->makeFolder(QStringLiteral("library"));
+    for (int i = 0; i < Files; ++i)
+        m_tree->writeFile(QStringLiteral("library/%1.txt").arg(i), "not a book");
+
+    const CommandRig::Outcome outcome = m_rig->run({"--json", "--quiet", "--ext", "txt", "-o", "../out", "../library"});
+
+    QCOMPARE(outcome.exitCode, 1);
+    const QJsonObject root = QJsonDocument::fromJson(outcome.out).object();
+    QCOMPARE(root.value(QLatin1String("failed")).toInt(), Files);
+    QCOMPARE(root.value(QLatin1String("converted")).toInt(), 0);
+    QCOMPARE(root.value(QLatin1String("books")).toArray().size(), Files);
+    // Side by side, the second converter is only asked for its help.
+    for (const StandInConverter::Call &call : StandInConverter::calls(m_rig->log()))
+        QCOMPARE(call.arguments, QStringList{QStringLiteral("--help")});
+    QCOMPARE(m_rig->privateFolderEntries(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestConvertCommand)
