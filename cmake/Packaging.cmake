@@ -1,8 +1,6 @@
-# Desktop integration and the Debian package.
+# The packaged documents and the Debian package; cmake/Install.cmake installs them.
 
-set(QUORVANE_APP_ID org.marvetta.Quorvane)
 set(_packaging ${PROJECT_SOURCE_DIR}/packaging)
-set(_doc ${CMAKE_INSTALL_DATADIR}/doc/quorvane)
 
 # Every version is announced in both the AppStream releases and the changelog, so a
 # version bump without them stops at configuration instead of shipping stale notes.
@@ -14,12 +12,6 @@ file(STRINGS ${_packaging}/debian/changelog _changelog_top LIMIT_COUNT 1)
 if(NOT _changelog_top MATCHES "^quorvane \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "packaging/debian/changelog does not start with version ${PROJECT_VERSION}")
 endif()
-
-install(FILES ${_packaging}/${QUORVANE_APP_ID}.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${_packaging}/${QUORVANE_APP_ID}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${_packaging}/debian/copyright DESTINATION ${_doc})
 
 # Compressed the way Debian wants them: best compression, no name or time stamp,
 # so the same sources give the same bytes.
@@ -41,43 +33,6 @@ foreach(_pair
   list(APPEND _compressed ${_output})
 endforeach()
 add_custom_target(quorvane_packaging_docs ALL DEPENDS ${_compressed})
-install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz DESTINATION ${_doc})
-install(FILES ${CMAKE_BINARY_DIR}/packaging/quorvane.1.gz ${CMAKE_BINARY_DIR}/packaging/quorvane-convert.1.gz
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-
-# The second converter's link beside the program: relative within one top-level
-# folder (Debian's rule, and it survives the tree being mounted elsewhere),
-# absolute when the install prefix lies in another one.
-if(QUORVANE_PDF2DJVU)
-  install(CODE "
-    set(link_folder \"\${CMAKE_INSTALL_PREFIX}/${QUORVANE_INSTALL_PROGRAM_DIR}/pdf2djvu\")
-    string(REGEX MATCH \"^/[^/]*\" link_top \"\${link_folder}\")
-    string(REGEX MATCH \"^/[^/]*\" target_top \"${QUORVANE_PDF2DJVU}\")
-    if(link_top STREQUAL target_top)
-      file(RELATIVE_PATH target \"\${link_folder}\" \"${QUORVANE_PDF2DJVU}\")
-    else()
-      set(target \"${QUORVANE_PDF2DJVU}\")
-    endif()
-    file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${link_folder}\")
-    file(CREATE_LINK \"\${target}\" \"\$ENV{DESTDIR}\${link_folder}/pdf2djvu\" SYMBOLIC)
-  ")
-endif()
-
-# The package ships no runtime archive: its postinst makes one from the installed
-# toolkit in /var/lib/quorvane, and a dpkg trigger on the toolkit's folders makes it
-# again after every toolkit update. Only the package installs this component.
-set(QUORVANE_STATE_DIR /var/lib/quorvane)
-install(PROGRAMS ${PROJECT_SOURCE_DIR}/runtime/build-archive.sh ${PROJECT_SOURCE_DIR}/runtime/update-archive.sh
-        DESTINATION ${QUORVANE_INSTALL_PROGRAM_DIR}/runtime
-        COMPONENT DebianPackage EXCLUDE_FROM_ALL)
-install(FILES ${PROJECT_SOURCE_DIR}/runtime/launcher.sh.in
-        DESTINATION ${QUORVANE_INSTALL_PROGRAM_DIR}/runtime
-        COMPONENT DebianPackage EXCLUDE_FROM_ALL)
-install(CODE "
-    set(folder \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${QUORVANE_INSTALL_PROGRAM_DIR}\")
-    file(MAKE_DIRECTORY \"\${folder}\")
-    file(CREATE_LINK \"${QUORVANE_STATE_DIR}/calibre-runtime.zip\" \"\${folder}/calibre-runtime.zip\" SYMBOLIC)
-  " COMPONENT DebianPackage EXCLUDE_FROM_ALL)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvane)

@@ -32,9 +32,4 @@ if(QUORVANE_BUILD_RUNTIME_ARCHIVE)
     COMMENT "Building the converter runtime archive ${QUORVANE_RUNTIME_ARCHIVE_NAME}"
     VERBATIM)
   add_custom_target(quorvane_runtime_archive ALL DEPENDS ${QUORVANE_RUNTIME_ARCHIVE})
-
-  # A plain install takes the archive made here; the Debian package leaves this
-  # component out and makes the archive on the user's machine instead.
-  install(FILES ${QUORVANE_RUNTIME_ARCHIVE} DESTINATION ${QUORVANE_INSTALL_PROGRAM_DIR}
-          COMPONENT BuiltRuntimeArchive)
 endif()
