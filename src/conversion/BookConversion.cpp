@@ -11,6 +11,7 @@
 #include <QLocale>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -117,6 +118,8 @@ void BookConversion::firstStageEnded(const ProcessOutcome &outcome)
     }
     if (!outcome.started)
         return settle(State::Failed, ConversionSummary::notStarted(m_setup.firstConverter, outcome));
+    if (settledOutOfMemory(outcome, QStringLiteral("ebook-convert")))
+        return;
 
     const bool failed = outcome.crashed || outcome.exitCode != 0;
     const bool havePdf = regularFileSize(m_plan.pdf) > 0;
@@ -159,6 +162,8 @@ void BookConversion::secondStageEnded(const ProcessOutcome &outcome)
         removePdf();
         return settle(State::Failed, ConversionSummary::notStarted(m_setup.secondConverter, outcome));
     }
+    if (settledOutOfMemory(outcome, QStringLiteral("pdf2djvu")))
+        return;
     const qint64 size = regularFileSize(m_plan.partialDjvu);
     if (size <= 0 || outcome.crashed || outcome.exitCode != 0) {
         const QString reason =
@@ -176,6 +181,16 @@ void BookConversion::secondStageEnded(const ProcessOutcome &outcome)
     }
     m_djvuSize = size;
     settle(State::Done);
+}
+
+bool BookConversion::settledOutOfMemory(const ProcessOutcome &outcome, const QString &program)
+{
+    if (!outcome.crashed || outcome.exitCode != 128 + SIGKILL)
+        return false;
+    m_ranOutOfMemory = true;
+    removeStageFiles();
+    settle(State::Failed, QStringLiteral("ran out of memory (the system ended %1)").arg(program));
+    return true;
 }
 
 QString BookConversion::failureOnDisk(const QString &stageFailure) const

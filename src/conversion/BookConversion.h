@@ -70,6 +70,11 @@ public:
     double workDone() const;
     int pages() const { return m_pages; }
     double seconds() const { return m_clock.isValid() ? m_clock.elapsed() / 1000.0 : 0.0; }
+    // The running converter's process group; 0 between stages.
+    qint64 processGroup() const { return m_process.processGroup(); }
+    // Failed because the kernel killed a converter (a SIGKILL the run did not send):
+    // what it does when memory runs out.
+    bool ranOutOfMemory() const { return m_ranOutOfMemory; }
 
 signals:
     void changed();
@@ -95,6 +100,8 @@ private:
     void settle(State state, const QString &reason = QString());
     void settleLater(State state, const QString &reason = QString());
     QString failureOnDisk(const QString &stageFailure) const;
+    // Settles the book as out of memory when the kernel killed the stage's converter.
+    bool settledOutOfMemory(const ProcessOutcome &outcome, const QString &program);
 
     BookPlan m_plan;
     ConverterSetup m_setup;
@@ -107,5 +114,6 @@ private:
     int m_page = 0;
     qint64 m_djvuSize = 0;
     bool m_stopRequested = false;
+    bool m_ranOutOfMemory = false;
     QElapsedTimer m_clock;
 };

@@ -13,6 +13,15 @@ bool BookQueue::remove(quint64 key)
     return false;
 }
 
+BookQueue::Entry BookQueue::take(quint64 key)
+{
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        if (m_entries.at(i).key == key)
+            return m_entries.takeAt(i);
+    }
+    return m_entries.takeFirst();
+}
+
 void BookQueue::keepInOrder(const QList<quint64> &keys)
 {
     QHash<quint64, Entry> waiting;

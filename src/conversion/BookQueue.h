@@ -15,11 +15,14 @@ public:
     };
 
     void append(quint64 key, const QString &source) { m_entries.append({key, source}); }
+    void prepend(quint64 key, const QString &source) { m_entries.prepend({key, source}); }
     // False when no waiting book has that key.
     bool remove(quint64 key);
     // Keeps only the books named, in the order named; keys of no waiting book are passed over.
     void keepInOrder(const QList<quint64> &keys);
     Entry takeFirst() { return m_entries.takeFirst(); }
+    // The waiting book with that key, taken out; the first when none has it.
+    Entry take(quint64 key);
     QList<Entry> takeAll();
     void clear() { m_entries.clear(); }
 

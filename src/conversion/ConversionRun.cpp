@@ -5,20 +5,33 @@
 #include "common/StepTrap.h"
 #include "conversion/BatchProgress.h"
 #include "conversion/BookConversion.h"
+#include "conversion/BookMemory.h"
 #include "conversion/BookPlan.h"
 #include "conversion/BooksAtOnce.h"
 #include "conversion/ConversionRuntime.h"
 #include "conversion/ConverterProgress.h"
+#include "conversion/CoreUsage.h"
 #include "conversion/OutputNaming.h"
 #include "conversion/SecondConverterOptions.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
+#include <QTimer>
 
 #include <optional>
 
 using Step = HandlerSteps::StartConverting;
+
+namespace {
+
+// How often an automatic run looks at what the cores are doing.
+constexpr std::chrono::seconds CoreSampleInterval{3};
+// Below this share of the cores busy, an automatic run starts another book.
+constexpr double IdleCoresShare = 0.75;
+
+} // namespace
 
 struct ConversionRun::Run {
     ConversionOptions options;
@@ -29,6 +42,10 @@ struct ConversionRun::Run {
     QString startFolder;
     QString outputFolder; // absolute; empty: beside each book
     int booksAtOnce = 1;
+    // How many books may run now: booksAtOnce, or in an automatic run more while
+    // cores stand idle, up to mostBooks (twice the cores).
+    int capacity = 1;
+    int mostBooks = 1;
     bool secondConverterTakesJobs = false;
     // The runtime is being made ready, or books are being started: the run cannot
     // end under either, even when an error report lets other books end meanwhile.
@@ -41,6 +58,13 @@ struct ConversionRun::Run {
     QList<BookConversion *> active;
     QHash<BookConversion *, quint64> keys;
     QHash<quint64, double> waitingWeights; // estimated pages of each waiting book
+    QHash<quint64, qint64> memoryEstimates;
+    // Books that ran out of memory beside others: each runs again alone, with the
+    // plan it had (its result is already claimed in this run).
+    QHash<quint64, BookPlan> alone;
+    bool aloneRunning = false;
+    CoreUsage coreUsage;
+    QTimer coreSampler;
     double waitingWork = 0.0;
     double finishedWork = 0.0;
     QElapsedTimer clock;
@@ -51,9 +75,12 @@ struct ConversionRun::Run {
     }
     void addWaiting(quint64 key, const QString &source)
     {
-        const double weight = ConverterProgress::estimatedPages(absolute(source));
+        const QString path = absolute(source);
+        const double weight = ConverterProgress::estimatedPages(path);
         waitingWeights.insert(key, weight);
         waitingWork += weight;
+        if (booksAtOnce > 1)
+            memoryEstimates.insert(key, BookMemory::estimate(path, int(weight)));
     }
     double takeWaiting(quint64 key)
     {
@@ -162,6 +189,8 @@ bool ConversionRun::start(const ConversionOptions &options)
     if (options.destination == ConversionOptions::Destination::Folder)
         run.outputFolder = QDir::cleanPath(QDir(run.startFolder).absoluteFilePath(options.outputFolder));
     run.booksAtOnce = BooksAtOnce::forRun(options.booksAtOnce);
+    run.capacity = run.booksAtOnce;
+    run.mostBooks = options.booksAtOnce >= 1 ? run.booksAtOnce : std::max(run.booksAtOnce, 2 * BooksAtOnce::cores());
     run.setup.skipExisting = options.whenDjvuExists == ConversionOptions::WhenDjvuExists::Skip;
     emit runStarted(run.booksAtOnce);
 
@@ -183,6 +212,11 @@ bool ConversionRun::start(const ConversionOptions &options)
         emit bookQueued(run.unstarted(entry, BookState::Waiting));
     }
     run.clock.start();
+    if (run.mostBooks > run.capacity) {
+        run.coreSampler.setInterval(CoreSampleInterval);
+        connect(&run.coreSampler, &QTimer::timeout, this, &ConversionRun::sampleCores);
+        run.coreSampler.start();
+    }
     fillSlots();
     return true;
 }
@@ -234,25 +268,98 @@ void ConversionRun::fillSlots()
         return;
     run.filling = true;
     // A loop, never a call per book: a run of books that end at once needs no deeper a stack than one book.
-    while (!run.stopping && run.active.size() < run.booksAtOnce && !m_queue.isEmpty())
+    while (!run.stopping && !m_queue.isEmpty() && mayStartAnother())
         startNext();
     run.filling = false;
     finishIfDone();
 }
 
+bool ConversionRun::mayStartAnother() const
+{
+    const Run &run = *m_run;
+    if (run.aloneRunning || run.active.size() >= run.capacity)
+        return false;
+    if (run.active.isEmpty())
+        return true;
+    // A book that ran out of memory beside others waits until it can run alone.
+    if (!run.alone.isEmpty())
+        return false;
+    // Beside others only while the free memory covers what the running books have
+    // still to take and what the next one will.
+    QList<qint64> groups;
+    for (const BookConversion *book : run.active)
+        groups.append(book->processGroup());
+    const CoreUsage::Reading reading = CoreUsage::read(groups);
+    qint64 available = BooksAtOnce::availableMemory();
+    if (available < 0)
+        return true;
+    for (BookConversion *book : run.active) {
+        const qint64 resident = reading.residentBytes.value(book->processGroup());
+        available -= std::max<qint64>(0, run.memoryEstimates.value(run.keys.value(book)) - resident);
+    }
+    return BookMemory::fits(run.memoryEstimates.value(nextKey()), available);
+}
+
+quint64 ConversionRun::nextKey() const
+{
+    const Run &run = *m_run;
+    const QList<BookQueue::Entry> &waiting = m_queue.entries();
+    for (const BookQueue::Entry &entry : waiting) {
+        if (run.alone.contains(entry.key))
+            return entry.key;
+    }
+    if (run.booksAtOnce == 1)
+        return waiting.first().key;
+    // Side by side, the biggest book first, so that the longest never starts last
+    // and leaves the other cores idle at the end; equal ones in queue order.
+    quint64 biggest = waiting.first().key;
+    double most = -1.0;
+    for (const BookQueue::Entry &entry : waiting) {
+        const double weight = run.waitingWeights.value(entry.key, 1.0);
+        if (weight > most) {
+            most = weight;
+            biggest = entry.key;
+        }
+    }
+    return biggest;
+}
+
+void ConversionRun::sampleCores()
+{
+    if (!m_run)
+        return;
+    Run &run = *m_run;
+    QList<qint64> groups;
+    for (const BookConversion *book : std::as_const(run.active))
+        groups.append(book->processGroup());
+    const int cores = BooksAtOnce::cores();
+    const CoreUsage::Sample sample = run.coreUsage.sample(groups, cores);
+    if (run.stopping || m_queue.isEmpty())
+        return;
+    if (sample.busyShare < IdleCoresShare && run.active.size() >= run.capacity && run.capacity < run.mostBooks) {
+        ++run.capacity;
+        scheduleFill();
+    } else if (sample.runnable > cores + 1 && run.capacity > run.booksAtOnce) {
+        --run.capacity;
+    }
+}
+
 void ConversionRun::startNext()
 {
     Run &run = *m_run;
-    const BookQueue::Entry entry = m_queue.takeFirst();
+    const BookQueue::Entry entry = m_queue.take(nextKey());
+    const bool alone = run.alone.contains(entry.key);
     const double estimate = run.takeWaiting(entry.key);
 
-    BookPlan plan;
-    run.trap->step(run.outputFolder.isEmpty() ? Step::PlanBookBesideSource : Step::PlanBookInFolder, [&] {
-        plan = run.planner->plan(entry.source, run.outputFolder);
-        // A runtime that was refused has been reported once; every book names the cause.
-        if (const QString unavailable = m_runtime.unavailableReason(); !unavailable.isEmpty())
-            plan.refusal = unavailable;
-    });
+    BookPlan plan = run.alone.value(entry.key);
+    if (!alone) {
+        run.trap->step(run.outputFolder.isEmpty() ? Step::PlanBookBesideSource : Step::PlanBookInFolder, [&] {
+            plan = run.planner->plan(entry.source, run.outputFolder);
+            // A runtime that was refused has been reported once; every book names the cause.
+            if (const QString unavailable = m_runtime.unavailableReason(); !unavailable.isEmpty())
+                plan.refusal = unavailable;
+        });
+    }
     if (plan.source.isEmpty() || (plan.convertible() && plan.pdf.isEmpty())) {
         plan.source = run.absolute(entry.source);
         plan.refusal = QStringLiteral("an unexpected failure stopped its conversion");
@@ -268,6 +375,7 @@ void ConversionRun::startNext()
     }
     auto *book = new BookConversion(plan, run.setup, *run.trap, int(estimate), this);
     const quint64 key = entry.key;
+    run.aloneRunning = alone;
     run.active.append(book);
     run.keys.insert(book, key);
     connect(book, &BookConversion::changed, this, [this, book] { bookChangedState(book); });
@@ -287,7 +395,15 @@ void ConversionRun::bookChangedState(BookConversion *book)
 void ConversionRun::bookFinished(BookConversion *book)
 {
     Run &run = *m_run;
-    const BookReport report = book->report(run.keys.take(book));
+    const quint64 key = run.keys.value(book);
+    if (book->ranOutOfMemory() && !run.alone.contains(key) && run.active.size() > 1 && !run.stopping) {
+        retryAlone(book);
+        return;
+    }
+    run.keys.remove(book);
+    run.alone.remove(key);
+    run.aloneRunning = false;
+    const BookReport report = book->report(key);
     const QString name = fileNameOf(report.source);
     switch (report.state) {
     case BookState::Done:
@@ -315,6 +431,25 @@ void ConversionRun::bookFinished(BookConversion *book)
     finishIfDone();
 }
 
+void ConversionRun::retryAlone(BookConversion *book)
+{
+    Run &run = *m_run;
+    const quint64 key = run.keys.take(book);
+    BookReport report = book->report(key);
+    run.active.removeOne(book);
+    book->deleteLater();
+    // Taken up again before any other waiting book, once the others have ended.
+    run.alone.insert(key, book->plan());
+    m_queue.prepend(key, report.source);
+    run.waitingWeights.insert(key, report.weight);
+    run.waitingWork += report.weight;
+    report.state = BookState::Waiting;
+    report.status = QStringLiteral("Waiting: ran out of memory, will run alone");
+    emit bookChanged(report);
+    emitProgress();
+    scheduleFill();
+}
+
 void ConversionRun::endWaitingBooks()
 {
     Run &run = *m_run;
@@ -325,6 +460,7 @@ void ConversionRun::endWaitingBooks()
     }
     run.waitingWeights.clear();
     run.waitingWork = 0.0;
+    run.alone.clear();
 }
 
 void ConversionRun::stop()
@@ -389,7 +525,7 @@ QStringList ConversionRun::secondStageOptions() const
     const Run &run = *m_run;
     QStringList options = run.options.secondConverterOptions;
     const int spare = BooksAtOnce::cores() - int(run.active.size()) + 1;
-    if (m_queue.isEmpty() && spare >= 2 && run.secondConverterTakesJobs)
+    if (m_queue.isEmpty() && spare >= 2 && run.secondConverterTakesJobs && !run.aloneRunning)
         options += QStringList{QStringLiteral("-j"), QString::number(spare)};
     return options;
 }

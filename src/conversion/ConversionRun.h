@@ -81,7 +81,16 @@ private:
 
     void fillSlots();
     void scheduleFill();
+    // Whether another book may start beside those running: a free slot, memory
+    // for it, and no book waiting to run alone.
+    bool mayStartAnother() const;
+    // The waiting book to take up next.
+    quint64 nextKey() const;
     void startNext();
+    // An automatic run starts more books while cores stand idle.
+    void sampleCores();
+    // A book the system ended for want of memory beside others waits to run alone.
+    void retryAlone(BookConversion *book);
     void bookChangedState(BookConversion *book);
     void bookFinished(BookConversion *book);
     void endWaitingBooks();

@@ -39,6 +39,8 @@ public:
     // finished() follows as usual.
     void stop(std::chrono::milliseconds grace = DefaultStopGrace);
     bool stopRequested() const { return m_stopRequested; }
+    // The running converter's process group; 0 when none runs.
+    qint64 processGroup() const { return m_group; }
 
 signals:
     // Each line written on either channel, without its line end.

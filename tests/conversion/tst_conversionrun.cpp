@@ -1,14 +1,19 @@
 #include "common/Failure.h"
+#include "conversion/BookMemory.h"
 #include "conversion/ConversionRun.h"
+#include "conversion/CoreUsage.h"
 #include "conversion/EpubFixture.h"
 #include "conversion/FakeRuntime.h"
 #include "conversion/StandInConverter.h"
 #include "support/TestTree.h"
 
+#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <algorithm>
+
+#include <unistd.h>
 
 namespace {
 
@@ -81,6 +86,12 @@ private slots:
     void previewPlansWithoutTouchingTheDisk();
     void optionsReachTheConverters();
     void secondStartDuringARunIsRefused();
+    void biggestBooksStartFirstSideBySide_data();
+    void biggestBooksStartFirstSideBySide();
+    void outOfMemoryBesideOthersRunsAgainAlone_data();
+    void outOfMemoryBesideOthersRunsAgainAlone();
+    void memoryEstimateGrowsWithPagesAndPictures();
+    void coreUsageSeesTheGroupsWork();
 };
 
 void TestConversionRun::queueChangesDuringARun_data()
@@ -270,6 +281,132 @@ void TestConversionRun::secondStartDuringARunIsRefused()
 
     QCOMPARE(started.count(), 1);
     QCOMPARE(rig.runtime.log, (QStringList{QStringLiteral("provision"), QStringLiteral("remove")}));
+}
+
+void TestConversionRun::biggestBooksStartFirstSideBySide_data()
+{
+    QTest::addColumn<int>("booksAtOnce");
+    QTest::addColumn<QList<quint64>>("startOrder");
+
+    QTest::newRow("one at a time: list order") << 1 << QList<quint64>{1, 2, 3, 4};
+    QTest::newRow("side by side: biggest first") << 2 << QList<quint64>{3, 2, 4, 1};
+}
+
+void TestConversionRun::biggestBooksStartFirstSideBySide()
+{
+    QFETCH(int, booksAtOnce);
+    QFETCH(QList<quint64>, startOrder);
+    Rig rig;
+    rig.options.booksAtOnce = booksAtOnce;
+    // Pages are estimated from the text: 1, 5, 20 and 3 pages' worth.
+    const QList<int> pages{1, 5, 20, 3};
+    for (int i = 0; i < pages.size(); ++i) {
+        const QString path = rig.tree.path(QStringLiteral("books/%1.epub").arg(i + 1));
+        QVERIFY(EpubFixture::write(path, QStringLiteral("T"), QStringList(pages.at(i), QString(3400, QLatin1Char('x')))));
+        rig.run.appendBook(quint64(i + 1), path);
+    }
+    QList<quint64> started;
+    connect(&rig.run, &ConversionRun::bookStarted, &rig.run, [&](const BookReport &book) { started.append(book.key); });
+
+    QVERIFY(rig.runToEnd());
+
+    QCOMPARE(started, startOrder);
+    QCOMPARE(rig.endedKeys(BookState::Done).size(), 4);
+}
+
+void TestConversionRun::outOfMemoryBesideOthersRunsAgainAlone_data()
+{
+    QTest::addColumn<int>("booksAtOnce");
+    QTest::addColumn<bool>("converted");
+
+    QTest::newRow("beside another: tried again alone") << 2 << true;
+    QTest::newRow("alone already: fails, and says why") << 1 << false;
+}
+
+void TestConversionRun::outOfMemoryBesideOthersRunsAgainAlone()
+{
+    QFETCH(int, booksAtOnce);
+    QFETCH(bool, converted);
+    Rig rig;
+    rig.options.booksAtOnce = booksAtOnce;
+    // The system ends a.epub's converter the first time, as its out-of-memory killer would.
+    const QString killed = rig.tree.path(QStringLiteral("killed-once"));
+    rig.setFirst(QStringLiteral("case \"$1\" in *a.epub) [ -e %1 ] || { touch %1; kill -KILL $$; } ;; *) sleep 1 ;; esac\n")
+                     .arg(StandInConverter::quoted(killed))
+                 + StandInConverter::writesPdf());
+    rig.book(1, QStringLiteral("a.epub"));
+    rig.book(2, QStringLiteral("b.epub"));
+    QStringList statusesOfA;
+    int startsBesideAnother = 0;
+    int running = 0;
+    connect(&rig.run, &ConversionRun::bookChanged, &rig.run, [&](const BookReport &book) {
+        if (book.key != 1)
+            return;
+        statusesOfA.append(book.status);
+        // Its first try ended without a bookEnded: it waits again.
+        if (book.state == BookState::Waiting)
+            --running;
+    });
+    connect(&rig.run, &ConversionRun::bookStarted, &rig.run, [&](const BookReport &book) {
+        ++running;
+        if (book.key == 1 && statusesOfA.contains(QStringLiteral("Waiting: ran out of memory, will run alone")) && running > 1)
+            ++startsBesideAnother;
+    });
+    connect(&rig.run, &ConversionRun::bookEnded, &rig.run, [&] { --running; });
+
+    QVERIFY(rig.runToEnd());
+
+    QCOMPARE(rig.ended.size(), 2);
+    QCOMPARE(rig.endedKeys(BookState::Done).contains(1), converted);
+    QCOMPARE(rig.endedKeys(BookState::Done).contains(2), true);
+    QCOMPARE(startsBesideAnother, 0);
+    if (!converted) {
+        QCOMPARE(rig.endedKeys(BookState::Failed), QList<quint64>{1});
+        QCOMPARE(rig.ended.first().reason, QStringLiteral("ran out of memory (the system ended ebook-convert)"));
+    }
+}
+
+void TestConversionRun::memoryEstimateGrowsWithPagesAndPictures()
+{
+    TestTree tree;
+    const QString plain = tree.path(QStringLiteral("plain.epub"));
+    QVERIFY(EpubFixture::write(plain, QStringLiteral("T"), {QStringLiteral("text")}));
+    const QString pictured = tree.path(QStringLiteral("pictured.epub"));
+    QFile::copy(plain, pictured);
+    // A megabyte of picture added to the same book.
+    tree.writeFile(QStringLiteral("OEBPS/images/plate.png"), QByteArray(1 << 20, 'p'));
+    QProcess zip;
+    zip.setWorkingDirectory(tree.path(QString()));
+    zip.start(QStringLiteral("zip"), {QStringLiteral("-q0"), pictured, QStringLiteral("OEBPS/images/plate.png")});
+    QVERIFY(zip.waitForFinished() && zip.exitCode() == 0);
+
+    const qint64 small = BookMemory::estimate(plain, 1);
+    QCOMPARE(small, BookMemory::BaseBytes + BookMemory::BytesPerPage);
+    QCOMPARE(BookMemory::estimate(plain, 883) - small, 882 * BookMemory::BytesPerPage);
+    QCOMPARE(BookMemory::estimate(pictured, 1) - small, (1 << 20) * BookMemory::BytesPerImageByte);
+    QVERIFY(BookMemory::fits(small, -1));
+    QVERIFY(!BookMemory::fits(small, small - 1));
+}
+
+void TestConversionRun::coreUsageSeesTheGroupsWork()
+{
+    // A busy shell in a group of its own, as a converter runs.
+    QProcess busy;
+    busy.setChildProcessModifier([] { ::setpgid(0, 0); });
+    busy.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+    QVERIFY(busy.waitForStarted());
+    const qint64 group = busy.processId();
+    CoreUsage usage;
+    usage.sample({group}, 1);
+    QTest::qWait(700);
+    const CoreUsage::Sample sample = usage.sample({group}, 1);
+    const CoreUsage::Reading reading = CoreUsage::read({group});
+    busy.kill();
+    busy.waitForFinished();
+
+    QVERIFY2(sample.busyShare > 0.3, qPrintable(QString::number(sample.busyShare)));
+    QVERIFY(reading.residentBytes.value(group) > 0);
+    QCOMPARE(CoreUsage::read({}).ticks.size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestConversionRun)

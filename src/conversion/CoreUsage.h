@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+
+// How busy the machine's cores are with a run's converters: the processor time
+// that the processes of the run's process groups used between two samples, as a
+// share of what the cores could have given, and how many of them wait to run.
+class CoreUsage
+{
+public:
+    struct Sample {
+        double busyShare = 0.0; // 0 (idle) .. 1 (every core busy with the run)
+        int runnable = 0;       // processes of the groups running or ready to run
+    };
+
+    // First call: the starting point, with a busy share of 0.
+    Sample sample(const QList<qint64> &processGroups, int cores);
+
+    // Processor time in clock ticks (with that of ended children) and resident
+    // memory in bytes of each group, and the groups' runnable processes, from /proc.
+    struct Reading {
+        QHash<qint64, qint64> ticks;
+        QHash<qint64, qint64> residentBytes;
+        int runnable = 0;
+    };
+    static Reading read(const QList<qint64> &processGroups);
+
+private:
+    QElapsedTimer m_clock;
+    QHash<qint64, qint64> m_lastTicks;
+    qint64 m_lastMilliseconds = 0;
+};
