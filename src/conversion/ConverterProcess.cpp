@@ -18,8 +18,9 @@ constexpr qsizetype MaxLineBytes = 64 * 1024;
 // running on as an orphan. Linux: PR_SET_PDEATHSIG fires when the thread that forked
 // the child ends (here always the main thread), lasts through exec (the first
 // converter's launcher execs its interpreter) and does not pass to the converter's
-// own children. A front end that died before the call would go unnoticed, so the
-// parent is checked after it.
+// own children; those (the toolkit's browser and worker processes, pdf2djvu's
+// helpers) end by themselves within a second of their parent. A front end that died
+// before the call would go unnoticed, so the parent is checked after it.
 void joinOwnGroupAndDieWithParent(pid_t frontEnd)
 {
     ::setpgid(0, 0);
