@@ -4,12 +4,30 @@
 
 #include <cerrno>
 #include <csignal>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
 
 // A converter that prints one endless line cannot fill the memory.
 constexpr qsizetype MaxLineBytes = 64 * 1024;
+
+// In the new child between fork and exec, so async-signal-safe calls only. Its own
+// process group, so that stopping it reaches the helpers it starts. And it dies with
+// the front end, also one killed outright (OOM killer, crash, SIGKILL), rather than
+// running on as an orphan. Linux: PR_SET_PDEATHSIG fires when the thread that forked
+// the child ends (here always the main thread), lasts through exec (the first
+// converter's launcher execs its interpreter) and does not pass to the converter's
+// own children; those (the toolkit's browser and worker processes, pdf2djvu's
+// helpers) end by themselves within a second of their parent. A front end that died
+// before the call would go unnoticed, so the parent is checked after it.
+void joinOwnGroupAndDieWithParent(pid_t frontEnd)
+{
+    ::setpgid(0, 0);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != frontEnd)
+        ::_exit(127);
+}
 
 // QProcess keeps only the text of a failed start; the number comes from asking the
 // file system the question exec asked.
@@ -31,8 +49,6 @@ ConverterProcess::ConverterProcess(QObject *parent)
     connect(&m_process, &QProcess::readyReadStandardError, this, [this] { readChannel(QProcess::StandardError); });
     connect(&m_process, &QProcess::finished, this, &ConverterProcess::onFinished);
     connect(&m_process, &QProcess::errorOccurred, this, &ConverterProcess::onError);
-    // Its own process group, so that stopping it reaches the helpers it starts.
-    m_process.setChildProcessModifier([] { ::setpgid(0, 0); });
     m_process.setStandardInputFile(QProcess::nullDevice());
 }
 
@@ -58,6 +74,8 @@ void ConverterProcess::start(const Request &request)
     m_process.setProgram(request.program);
     m_process.setArguments(request.arguments);
     m_process.setWorkingDirectory(request.workingFolder);
+    const pid_t frontEnd = ::getpid();
+    m_process.setChildProcessModifier([frontEnd] { joinOwnGroupAndDieWithParent(frontEnd); });
     m_process.start(QIODevice::ReadOnly);
     if (m_process.state() != QProcess::NotRunning)
         m_group = m_process.processId();

@@ -12,7 +12,8 @@
 // One converter run without waiting for it: started from a program path and an
 // argument list (never through a shell) in its own process group, its output read
 // line by line as it comes, its end reported by a signal. The window's event loop
-// keeps running all the while, so no dialog can hold a run up.
+// keeps running all the while, so no dialog can hold a run up. A front end killed
+// outright takes the converter with it.
 class ConverterProcess : public QObject
 {
     Q_OBJECT

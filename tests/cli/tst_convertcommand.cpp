@@ -1,6 +1,7 @@
 #include "cli/CommandRig.h"
 #include "conversion/EpubFixture.h"
 #include "conversion/StandInConverter.h"
+#include "support/LivingProcesses.h"
 #include "support/TestTree.h"
 
 #include "../filelist/PrivilegeDrop.h"
@@ -8,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <csignal>
@@ -29,6 +31,16 @@ QString stoppable(const QString &pidFile)
         + StandInConverter::quoted(pidFile) + QStringLiteral("\nwait");
 }
 
+// Until a file "done" appears in the folder, notes its process id there and runs
+// for a minute; the second converter's option probe (--help) is let through.
+QString longUntilDone(const QString &folder)
+{
+    const QString pid = StandInConverter::quoted(folder) + QStringLiteral("/$$");
+    return QStringLiteral("if [ \"$1\" != --help ] && [ ! -e ") + StandInConverter::quoted(folder)
+        + QStringLiteral("/done ]; then\necho $$ > ") + pid + QStringLiteral(".tmp && mv ") + pid
+        + QStringLiteral(".tmp ") + pid + QStringLiteral(".pid\nexec sleep 60\nfi\n");
+}
+
 } // namespace
 
 class TestConvertCommand : public QObject
@@ -46,6 +58,8 @@ private slots:
     void liveLinesOnATerminal();
     void stopBySignal_data();
     void stopBySignal();
+    void killedOutrightTakesItsConvertersAlong_data();
+    void killedOutrightTakesItsConvertersAlong();
     void skipExistingTakesOnlyARegularFile_data();
     void skipExistingTakesOnlyARegularFile();
     void needsNoDisplayLibraries();
@@ -338,6 +352,68 @@ void TestConvertCommand::stopBySignal()
              QStringList());
     QCOMPARE(m_rig->privateFolderEntries(), QStringList());
     QTRY_VERIFY_WITH_TIMEOUT(::kill(-group, 0) != 0 && errno == ESRCH, 5000);
+}
+
+void TestConvertCommand::killedOutrightTakesItsConvertersAlong_data()
+{
+    QTest::addColumn<bool>("inSecondStage");
+    QTest::newRow("first converters running") << false;
+    QTest::newRow("second converters running") << true;
+}
+
+void TestConvertCommand::killedOutrightTakesItsConvertersAlong()
+{
+    // The OOM killer, a crash or a scheduler's hard kill: the command can stop
+    // nothing itself, yet none of its converters may run on, and the next run
+    // still clears what this one left.
+    QFETCH(bool, inSecondStage);
+    m_rig.reset();
+    m_tree = std::make_unique<TestTree>();
+    const QString running = m_tree->makeFolder(QStringLiteral("running"));
+    const QString first = StandInConverter::writesPdf() + QLatin1Char('\n');
+    const QString second = StandInConverter::writesDjvu() + QLatin1Char('\n');
+    m_rig = std::make_unique<CommandRig>(*m_tree, inSecondStage ? first : first + longUntilDone(running),
+                                         inSecondStage ? second + longUntilDone(running) : second);
+    writeBooks();
+    const QStringList arguments{"-j", "2", "-o", "../out", "../other/b.epub", "../books/a.epub"};
+
+    QProcess process;
+    m_rig->start(process, arguments);
+    const QDir runningFolder(running);
+    QTRY_VERIFY_WITH_TIMEOUT(runningFolder.entryList({QStringLiteral("*.pid")}).size() == 2, 30000);
+    QList<pid_t> converters;
+    QList<pid_t> groups;
+    for (const QString &name : runningFolder.entryList({QStringLiteral("*.pid")})) {
+        converters.append(pid_t(name.section(QLatin1Char('.'), 0, 0).toInt()));
+        groups.append(LivingProcesses::groupOf(converters.last()));
+        QVERIFY(groups.last() > 0);
+    }
+    const auto leftovers = qScopeGuard([&] {
+        for (const pid_t group : groups)
+            for (const pid_t member : LivingProcesses::inGroup(group))
+                ::kill(member, SIGKILL);
+    });
+    process.kill();
+    QVERIFY(process.waitForFinished(5000));
+
+    const auto anyAlive = [&] {
+        for (const pid_t group : groups)
+            if (!LivingProcesses::inGroup(group).isEmpty())
+                return true;
+        for (const pid_t converter : converters)
+            if (LivingProcesses::isAlive(converter))
+                return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!anyAlive(), 5000);
+    QVERIFY(!m_rig->privateFolderEntries().isEmpty());
+
+    m_tree->writeFile(QStringLiteral("running/done"));
+    const CommandRig::Outcome again = m_rig->run(arguments);
+    QVERIFY2(again.exitCode == 0, again.err.constData());
+    QCOMPARE(m_rig->privateFolderEntries(), QStringList());
+    QCOMPARE(QDir(m_tree->path(QStringLiteral("out"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{"a.djvu", "b.djvu"}));
 }
 
 void TestConvertCommand::skipExistingTakesOnlyARegularFile_data()

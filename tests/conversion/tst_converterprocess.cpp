@@ -1,8 +1,13 @@
 #include "conversion/ConverterProcess.h"
+#include "support/LivingProcesses.h"
 #include "support/TestTree.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <csignal>
@@ -23,6 +28,32 @@ class TestConverterProcess : public QObject
     }
 
     static bool processExists(qint64 pid) { return ::kill(pid_t(pid), 0) == 0; }
+
+    // A stand-in converter that notes its process id in the file named by its first
+    // argument, then runs for a minute unless something ends it.
+    static QString longConverter(TestTree &tree, const QString &kind)
+    {
+        if (kind == QLatin1String("shell"))
+            return script(tree, QStringLiteral("c"), "echo $$ > \"$1.tmp\" && mv \"$1.tmp\" \"$1\"\nexec sleep 60");
+        // The first converter's launcher as the runtime archive holds it, running a
+        // stand-in of the toolkit's entry point.
+        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        if (python.isEmpty())
+            return {};
+        QByteArray launcher = TestTree::readFile(QStringLiteral(QUORVANE_LAUNCHER_TEMPLATE_PATH));
+        launcher.replace("@NAME@", "ebook-convert").replace("@ENTRY@", "stand_in_converter");
+        launcher.replace("@PYTHON@", QFile::encodeName(python));
+        tree.writeFile(QStringLiteral("runtime/python/stand_in_converter.py"),
+                       "import os, sys, time\n"
+                       "def main():\n"
+                       "    with open(sys.argv[1] + '.tmp', 'w') as f:\n"
+                       "        f.write(str(os.getpid()))\n"
+                       "    os.rename(sys.argv[1] + '.tmp', sys.argv[1])\n"
+                       "    time.sleep(60)\n");
+        const QString path = tree.writeFile(QStringLiteral("runtime/ebook-convert"), launcher);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return path;
+    }
 
 private slots:
     void reportsLinesAndTheEnd_data()
@@ -111,6 +142,43 @@ private slots:
         QVERIFY(finished.wait(10000));
         QVERIFY(process.stopRequested());
         QTRY_VERIFY_WITH_TIMEOUT(!processExists(helper), 5000);
+    }
+
+    // A front end killed outright (OOM killer, crash, a scheduler's hard kill) can
+    // stop nothing itself; its converter must not run on as an orphan.
+    void converterDiesWithItsKilledFrontEnd_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("converter itself") << QStringLiteral("shell");
+        QTest::newRow("toolkit started by the first converter's launcher") << QStringLiteral("launcher");
+    }
+    void converterDiesWithItsKilledFrontEnd()
+    {
+        QFETCH(QString, kind);
+        TestTree tree;
+        const QString converter = longConverter(tree, kind);
+        if (converter.isEmpty())
+            QSKIP("no python3 to run the launcher with");
+        const QString pidFile = tree.path(QStringLiteral("converter.pid"));
+        QProcess frontEnd;
+        frontEnd.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        frontEnd.start(QStringLiteral(QUORVANE_STAND_IN_FRONT_END_PATH), {converter, pidFile});
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(pidFile), 10000);
+        const pid_t pid = pid_t(TestTree::readFile(pidFile).trimmed().toInt());
+        const pid_t group = LivingProcesses::groupOf(pid);
+        QVERIFY(group > 0);
+        QVERIFY(group != ::getpgrp());
+        // A failure leaves nothing running behind the test.
+        const auto leftovers = qScopeGuard([&] {
+            for (const pid_t member : LivingProcesses::inGroup(group))
+                ::kill(member, SIGKILL);
+            if (LivingProcesses::isAlive(pid))
+                ::kill(pid, SIGKILL);
+        });
+
+        frontEnd.kill();
+        QVERIFY(frontEnd.waitForFinished(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(!LivingProcesses::isAlive(pid) && LivingProcesses::inGroup(group).isEmpty(), 5000);
     }
 };
 
