@@ -233,24 +233,26 @@ QByteArray ArchiveBuilder::handMade(const QList<RawEntry> &entries)
         const quint32 offset = quint32(archive.size());
         const quint16 time = (9 << 11) | (30 << 5);
         const quint16 date = quint16(((2021 - 1980) << 9) | (7 << 5) | 14);
+        const QByteArray localName = e.localName.value_or(e.name);
+        const QByteArray localExtra = e.localExtra.value_or(e.extra);
         archive.append("PK\x03\x04", 4);
         le16(archive, 20); // version needed
         le16(archive, 0);  // flags
-        le16(archive, 0);  // stored
+        le16(archive, e.method);
         le16(archive, time);
         le16(archive, date);
         le32(archive, crc);
         le32(archive, quint32(e.data.size()));
         le32(archive, quint32(e.data.size()));
-        le16(archive, quint16(e.name.size()));
-        le16(archive, quint16(e.extra.size()));
-        archive += e.name + e.extra + e.data;
+        le16(archive, quint16(localName.size()));
+        le16(archive, quint16(localExtra.size()));
+        archive += localName + localExtra + e.data;
 
         directory.append("PK\x01\x02", 4);
-        le16(directory, (3 << 8) | 20); // made on Unix
+        le16(directory, quint16((e.host << 8) | 20));
         le16(directory, 20);
         le16(directory, 0);
-        le16(directory, 0);
+        le16(directory, e.method);
         le16(directory, time);
         le16(directory, date);
         le32(directory, crc);

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // Builds small ZIP archives for tests with libzip, and patches their bytes to
 // make damaged or hostile ones.
 class ArchiveBuilder
@@ -54,12 +56,17 @@ public:
     static QByteArray withHost(QByteArray archive, const QByteArray &name, quint8 host);
 
     // A stored archive written byte by byte, for what libzip will not write
-    // (an empty name, chosen extra fields).
+    // (an empty name, chosen extra fields, local headers unlike the directory).
     struct RawEntry
     {
         QByteArray name;
         QByteArray extra; // in both headers
         QByteArray data;
+        // The local header's own name and extra field, where they differ.
+        std::optional<QByteArray> localName = std::nullopt;
+        std::optional<QByteArray> localExtra = std::nullopt;
+        quint16 method = 0; // the stored bytes labelled as packed with another method
+        quint8 host = 3;    // the system that made the entry: Unix
     };
     static QByteArray handMade(const QList<RawEntry> &entries);
     // Where the named entry's data begin.

@@ -1156,7 +1156,8 @@ void TestUnzipEngine::damagedEntries()
 void TestUnzipEngine::archivesFromOtherTools_data()
 {
     // Archives of shapes other tools write, or damaged in ways they meet: what
-    // is written, the status, and messages that must arrive whole.
+    // is written, the status, and the problems reported: each message must
+    // arrive whole, and no other problem may be reported.
     QTest::addColumn<QByteArray>("archive");
     QTest::addColumn<QList<QByteArray>>("passwords");
     QTest::addColumn<int>("openFiles"); // soft limit during the run; 0 leaves it
@@ -1221,11 +1222,75 @@ void TestUnzipEngine::archivesFromOtherTools_data()
     QTest::newRow("local method differs")
         << ArchiveBuilder::withLocalMethod(pair, "a.txt", 0) << none << 0 << UNZIP_ERROR << good
         << QList<QByteArray> {"error: a.txt: the local header disagrees with the central directory (method)"} << none;
+    // A local header that differs in its name alone describes the same data; in more it may describe others.
     QByteArray otherLocalName = pair;
     otherLocalName.replace(otherLocalName.indexOf("a.txt"), 5, "b.txt"); // the first is the local header's
     QTest::newRow("local name differs")
-        << otherLocalName << none << 0 << UNZIP_ERROR << good
-        << QList<QByteArray> {"error: a.txt: the local header disagrees with the central directory (name)"} << none;
+        << otherLocalName << none << 0 << UNZIP_WARNING << withGood({{QStringLiteral("a.txt"), data}})
+        << QList<QByteArray> {"warning: a.txt: the local header's name differs from the central directory's, which is used"}
+        << QList<QByteArray> {"a.txt", "good.txt"};
+    QTest::newRow("local name and CRC differ")
+        << ArchiveBuilder::withLocalField(otherLocalName, "b.txt", F::Crc, 0x12345678) << none << 0 << UNZIP_ERROR
+        << good << QList<QByteArray> {"error: a.txt: the local header disagrees with the central directory (name, CRC)"}
+        << none;
+
+    // Names stored in different encodings in the two headers (code page 437 in
+    // the directory, Windows-1252 in the local headers), each with a Unicode
+    // Path field. The fourth entry was renamed by a tool that left the
+    // directory's field stale: its stored name is the one that counts.
+    auto renamed = [](const QByteArray &central, const QByteArray &local, const QString &unicode) {
+        const QByteArray utf8 = unicode.toUtf8();
+        ArchiveBuilder::RawEntry entry {central, unicodePathField(central, utf8), utf8};
+        entry.localName = local;
+        entry.localExtra = unicodePathField(local, utf8);
+        return entry;
+    };
+    ArchiveBuilder::RawEntry stale = renamed("File 4 - _.txt", "File 4 - \x80.txt", QStringLiteral("File 4 - €.txt"));
+    stale.extra = unicodePathField("File 4 - ?.txt", QStringLiteral("File 4 - €.txt").toUtf8());
+    const QString names[] = {QStringLiteral("File 1 - ä.txt"), QStringLiteral("File 2 - ö.txt"),
+                             QStringLiteral("File 3 - ü.txt")};
+    QTest::newRow("Unicode Path fields, one stale, names stored in other encodings")
+        << ArchiveBuilder::handMade({renamed("File 1 - \x84.txt", "File 1 - \xe4.txt", names[0]),
+                                     renamed("File 2 - \x94.txt", "File 2 - \xf6.txt", names[1]),
+                                     renamed("File 3 - \x81.txt", "File 3 - \xfc.txt", names[2]), stale})
+        << none << 0 << UNZIP_WARNING
+        << FileContents {{names[0], names[0].toUtf8()},
+                         {names[1], names[1].toUtf8()},
+                         {names[2], names[2].toUtf8()},
+                         {QStringLiteral("File 4 - _.txt"), QStringLiteral("File 4 - €.txt").toUtf8()}}
+        << QList<QByteArray> {"warning: File 4 - _.txt: the local header's name differs"}
+        << QList<QByteArray> {names[0].toUtf8(), names[1].toUtf8(), names[2].toUtf8(), "File 4 - _.txt"};
+
+    // UTF-8 in the directory, code page 437 in the local header: the same name.
+    ArchiveBuilder::RawEntry codePage {QStringLiteral("ö.txt").toUtf8(), "", "ö"};
+    codePage.localName = "\x94.txt";
+    QTest::newRow("names in UTF-8 and in code page 437")
+        << ArchiveBuilder::handMade({codePage, {"good.txt", "", "good"}}) << none << 0 << UNZIP_OK
+        << withGood({{QStringLiteral("ö.txt"), "ö"}}) << none << QList<QByteArray> {"ö.txt", "good.txt"};
+
+    // "\" in the directory, "/" in the local header: a folder separator from
+    // MS-DOS, so the same name; a character of the name from Unix.
+    ArchiveBuilder::RawEntry backslash {"a\\txt", "", "a"};
+    backslash.localName = "a/txt";
+    backslash.host = 0;
+    QTest::newRow("backslash in the directory only, from MS-DOS")
+        << ArchiveBuilder::handMade({backslash, {"good.txt", "", "good"}}) << none << 0 << UNZIP_OK
+        << withGood({{QStringLiteral("a/txt"), "a"}}) << none << QList<QByteArray> {"a/txt", "good.txt"};
+    backslash.host = 3;
+    QTest::newRow("backslash in the directory only, from Unix")
+        << ArchiveBuilder::handMade({backslash, {"good.txt", "", "good"}}) << none << 0 << UNZIP_WARNING
+        << withGood({{QStringLiteral("a\\txt"), "a"}})
+        << QList<QByteArray> {"warning: a\\txt: the local header's name differs"}
+        << QList<QByteArray> {"a\\txt", "good.txt"};
+
+    // A method we cannot decode is the cause to name, whatever else is wrong with the entry.
+    ArchiveBuilder::RawEntry shrunk {"shrunk.txt", "", "packed with Shrink"};
+    shrunk.method = 1;
+    QTest::newRow("Shrink, local sizes differ")
+        << ArchiveBuilder::withLocalField(ArchiveBuilder::handMade({shrunk, {"good.txt", "", "good"}}), "shrunk.txt",
+                                          F::Size, 0)
+        << none << 0 << UNZIP_ERROR << good
+        << QList<QByteArray> {"skipped: shrunk.txt: unsupported compression method 1"} << none;
 
     // Names written on Windows: "\" separates folders there, and drive letters are refused.
     const QByteArray windows = ArchiveBuilder()
@@ -1243,6 +1308,12 @@ void TestUnzipEngine::archivesFromOtherTools_data()
         << QList<QByteArray> {"refused: ../../Temp/evil.txt: path leaves the extraction folder",
                               "refused: C:/xt: name begins with a drive letter"}
         << QList<QByteArray> {"../../Temp/evil.txt", "C:/xt", "sub/file.txt", "good.txt"};
+    // From Unix "\" is an ordinary character: one file inside the folder.
+    const QByteArray unixBackslashes = "..\\..\\..\\Temp\\evil.txt";
+    QTest::newRow("backslashes from a Unix archiver")
+        << ArchiveBuilder().file(unixBackslashes, "evil").file("good.txt", "good").bytes() << none << 0 << UNZIP_OK
+        << withGood({{QString::fromUtf8(unixBackslashes), "evil"}}) << none
+        << QList<QByteArray> {unixBackslashes, "good.txt"};
     QTest::newRow("drive letter from a Unix archiver")
         << ArchiveBuilder().file("c:x.txt", "evil").file("good.txt", "good").bytes() << none << 0 << UNZIP_WARNING
         << good << QList<QByteArray> {"refused: c:x.txt: name begins with a drive letter"} << none;
@@ -1261,6 +1332,11 @@ void TestUnzipEngine::archivesFromOtherTools_data()
         << ArchiveBuilder::handMade({{"", unicodePathField("", unicodeName), "hello"}, {"good.txt", "", "good"}})
         << none << 0 << UNZIP_OK << withGood({{QString::fromUtf8(unicodeName), "hello"}}) << none
         << QList<QByteArray> {unicodeName, "good.txt"};
+    ArchiveBuilder::RawEntry localField {"", "", "hello"};
+    localField.localExtra = unicodePathField("", unicodeName);
+    QTest::newRow("empty name with a Unicode Path field in the local header only")
+        << ArchiveBuilder::handMade({localField, {"good.txt", "", "good"}}) << none << 0 << UNZIP_OK
+        << withGood({{QString::fromUtf8(unicodeName), "hello"}}) << none << QList<QByteArray> {unicodeName, "good.txt"};
 }
 
 void TestUnzipEngine::archivesFromOtherTools()
@@ -1285,9 +1361,13 @@ void TestUnzipEngine::archivesFromOtherTools()
     }
     for (const QByteArray &message : messages)
         QVERIFY2(call.said(message), call.transcript().constData());
+    static const QRegularExpression problem(QStringLiteral("^(error|warning|refused|skipped|caution):"));
     for (const QByteArray &message : std::as_const(call.messages)) {
         QVERIFY(message.size() <= 1023);
         QCOMPARE(QString::fromUtf8(message).toUtf8(), message);
+        const bool expected = std::any_of(messages.begin(), messages.end(),
+                                          [&](const QByteArray &part) { return message.contains(part); });
+        QVERIFY2(expected || !problem.match(QString::fromUtf8(message)).hasMatch(), message.constData());
     }
     const TreeSnapshot out = TreeSnapshot::of(call.extractFolder);
     QCOMPARE(out.files.keys(), files.keys());

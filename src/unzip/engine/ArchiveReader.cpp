@@ -173,6 +173,20 @@ bool ArchiveReader::decodesItself(const EngineEntry &entry)
     return entry.method == MethodStored || entry.method == MethodDeflated;
 }
 
+bool ArchiveReader::canDecode(const EngineEntry &entry, std::string &reason)
+{
+    // Asked before libzip opens the entry: libzip 1.7.3 leaks memory when it fails on these.
+    if (entry.isEncrypted() && !zip_encryption_method_supported(entry.encryption, 0)) {
+        reason = "unsupported encryption method " + std::to_string(entry.encryption);
+        return false;
+    }
+    if (!decodesItself(entry) && !zip_compression_method_supported(entry.method, 0)) {
+        reason = "unsupported compression method " + std::to_string(entry.method);
+        return false;
+    }
+    return true;
+}
+
 bool ArchiveReader::readPacked(const EngineEntry &entry, uint8_t *into, std::string &error) const
 {
     return readPackedPart(entry, 0, into, entry.packedSize, error);
@@ -211,15 +225,8 @@ ArchiveReader::StreamResult ArchiveReader::openStream(const EngineEntry &entry, 
         stream = EntryStream(m_fd, entry.dataOffset, entry.packedSize);
         return StreamResult::Ok;
     }
-    // Asked first: libzip 1.7.3 leaks memory when it fails on these.
-    if (entry.isEncrypted() && !zip_encryption_method_supported(entry.encryption, 0)) {
-        error = "unsupported encryption method " + std::to_string(entry.encryption);
+    if (!canDecode(entry, error))
         return StreamResult::Unsupported;
-    }
-    if (!decodesItself(entry) && !zip_compression_method_supported(entry.method, 0)) {
-        error = "unsupported compression method " + std::to_string(entry.method);
-        return StreamResult::Unsupported;
-    }
     zip *archive = libzipArchive(error);
     if (!archive)
         return StreamResult::Failed;

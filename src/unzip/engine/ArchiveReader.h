@@ -68,6 +68,9 @@ public:
 
     // True for the methods the engine inflates itself.
     static bool decodesItself(const EngineEntry &entry);
+    // False, with the reason, when neither the engine nor libzip can decode the
+    // entry's compression or encryption method.
+    static bool canDecode(const EngineEntry &entry, std::string &reason);
 
     // Reads the packed bytes of an entry (stored, or compressed and not
     // encrypted) straight from the file, where the layout check found them.

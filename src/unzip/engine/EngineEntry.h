@@ -9,12 +9,11 @@ namespace UnzipEngine {
 // What can be wrong with one entry while the rest of the archive is sound.
 enum EntryFault : uint8_t {
     LocalCrcDiffers = 1,     // harmless for what is written: the directory's CRC is checked
-    LocalNameDiffers = 2,
+    LocalNameDiffers = 2,    // the names differ once both are decoded; the directory's is used
     LocalSizesDiffer = 4,
     LocalMethodDiffers = 8,
     DataBeyondEnd = 16,      // the data run into the central directory or past the file's end
 };
-constexpr uint8_t RefusingFaults = LocalNameDiffers | LocalSizesDiffer | LocalMethodDiffers | DataBeyondEnd;
 
 // What the engine knows about one archive entry, read from the central
 // directory and the entry's local header. Kept small: archives hold tens of
@@ -42,8 +41,20 @@ struct EngineEntry
     bool isFolder = false;
     bool isSymbolicLink = false;
     bool isText = false;      // marked as text by the archiver
+    bool backslashSeparates = false; // made where "\" separates folders (MS-DOS, OS/2, Windows)
 
     bool isEncrypted() const { return encryption != 0; }
+    // True when the entry is not decoded for its faults. A local header that
+    // differs in its name alone, or in its CRC alone, is let through with a
+    // warning: the directory's name is used and its CRC checked. One that
+    // differs in more may describe other data than the directory does (as in
+    // archives made to show one tool other files than another), and so does one
+    // that differs in its sizes or method.
+    bool isRefused() const
+    {
+        const bool otherEntry = (faults & LocalNameDiffers) != 0 && (faults & LocalCrcDiffers) != 0;
+        return otherEntry || (faults & (LocalSizesDiffer | LocalMethodDiffers | DataBeyondEnd)) != 0;
+    }
     // The DOS date and time as local time.
     time_t modified() const;
 };

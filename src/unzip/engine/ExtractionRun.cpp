@@ -132,7 +132,7 @@ bool ExtractionRun::decodesInMemory(const EngineEntry &entry) const
 {
     const bool testing = m_options->TestZip != 0;
     if (entry.isFolder || (entry.isSymbolicLink && !testing) || entry.isEncrypted()
-        || (entry.faults & RefusingFaults) != 0)
+        || entry.isRefused())
         return false;
     return ArchiveReader::decodesItself(entry) && entry.size <= m_limits.inMemoryEntrySize
         && entry.packedSize <= m_limits.inMemoryEntrySize;
@@ -191,7 +191,7 @@ void ExtractionRun::handle(size_t position)
         m_stop = true;
         return;
     }
-    if (!acceptsHeaders(entry))
+    if (!accepts(entry))
         return;
     if (testing) {
         test(position, entry);
@@ -234,17 +234,26 @@ void ExtractionRun::handle(size_t position)
     extractFile(position, entry, path, folder);
 }
 
-bool ExtractionRun::acceptsHeaders(const EngineEntry &entry)
+bool ExtractionRun::accepts(const EngineEntry &entry)
 {
+    // Said first: whatever else is wrong, the entry could not be decoded anyway.
+    std::string reason;
+    if (!entry.isFolder && !ArchiveReader::canDecode(entry, reason)) {
+        m_channel.print("skipped: ", entry.name, ": " + reason);
+        raise(UNZIP_ERROR);
+        return false;
+    }
     if ((entry.faults & DataBeyondEnd) != 0) {
         m_channel.print("error: ", entry.name, ": the entry's data run past the end of the archive");
         raise(UNZIP_ERROR);
         return false;
     }
-    if ((entry.faults & RefusingFaults) != 0) {
+    if (entry.isRefused()) {
         std::string fields;
-        const std::pair<uint8_t, const char *> named[] = {
-            {LocalNameDiffers, "name"}, {LocalSizesDiffer, "sizes"}, {LocalMethodDiffers, "method"}};
+        const std::pair<uint8_t, const char *> named[] = {{LocalNameDiffers, "name"},
+                                                          {LocalCrcDiffers, "CRC"},
+                                                          {LocalSizesDiffer, "sizes"},
+                                                          {LocalMethodDiffers, "method"}};
         for (const auto &[fault, field] : named) {
             if ((entry.faults & fault) != 0)
                 fields += (fields.empty() ? "" : ", ") + std::string(field);
@@ -253,6 +262,11 @@ bool ExtractionRun::acceptsHeaders(const EngineEntry &entry)
                         ": the local header disagrees with the central directory (" + fields + ")");
         raise(UNZIP_ERROR);
         return false;
+    }
+    if ((entry.faults & LocalNameDiffers) != 0) {
+        m_channel.print("warning: ", entry.name,
+                        ": the local header's name differs from the central directory's, which is used");
+        raise(UNZIP_WARNING);
     }
     if ((entry.faults & LocalCrcDiffers) != 0) {
         // What is written is checked against the central directory's CRC.

@@ -60,9 +60,9 @@ private:
     void extractOrTest();
     bool decodesInMemory(const EngineEntry &entry) const;
     void handle(size_t position);
-    // Reports where the entry's local header or data location is faulty; false
-    // when the entry is refused for it.
-    bool acceptsHeaders(const EngineEntry &entry);
+    // Reports an entry whose method cannot be decoded, or whose local header or
+    // data location is faulty; false when the entry is not decoded for it.
+    bool accepts(const EngineEntry &entry);
     void test(size_t position, const EngineEntry &entry);
     void extractFile(size_t position, const EngineEntry &entry, const OutputPath &path, int folder);
     Existing decideExisting(const EngineEntry &entry, int folder, const std::string &name, const std::string &shown);

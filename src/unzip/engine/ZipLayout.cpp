@@ -86,42 +86,73 @@ bool applyZip64Extra(const uint8_t *data, uint16_t length, EngineEntry &entry,
         && (!offsetMissing || take(entry.localHeader));
 }
 
+// Calls visit(id, data, length) for each extra field until it returns false.
+// A ragged tail is left alone, as the common tools do.
+template <typename Visit>
+void walkExtraFields(const uint8_t *extra, uint32_t length, Visit visit)
+{
+    uint32_t at = 0;
+    while (at + 4 <= length) {
+        const uint16_t id = read16(extra + at);
+        const uint16_t fieldLength = read16(extra + at + 2);
+        if (at + 4 + fieldLength > length || !visit(id, extra + at + 4, fieldLength))
+            return;
+        at += 4 + fieldLength;
+    }
+}
+
+// An Info-ZIP Unicode Path field: the name in UTF-8 and the CRC of the stored
+// name it was written for.
+struct UnicodePath
+{
+    const uint8_t *data = nullptr;
+    uint16_t length = 0;
+
+    static bool holds(uint16_t id, uint16_t length) { return id == 0x7075 && length >= 5; }
+};
+
+UnicodePath unicodePathIn(const uint8_t *extra, uint32_t length)
+{
+    UnicodePath found;
+    walkExtraFields(extra, length, [&](uint16_t id, const uint8_t *data, uint16_t fieldLength) {
+        if (!UnicodePath::holds(id, fieldLength))
+            return true;
+        found = {data, fieldLength};
+        return false;
+    });
+    return found;
+}
+
 // What the extra fields of a directory record add.
 struct ExtraFields
 {
     uint16_t aesVersion = 0; // 1 or 2 for WinZip AES entries
     uint8_t aesStrength = 0; // 1, 2, 3: 128, 192, 256 bits
     uint16_t aesMethod = 0;  // the compression method behind the encryption
-    const uint8_t *unicodePath = nullptr; // Info-ZIP Unicode Path field's data
-    uint16_t unicodePathLength = 0;
+    UnicodePath unicodePath;
 };
 
 bool parseExtraFields(const uint8_t *extra, uint16_t length, EngineEntry &entry, ExtraFields &fields,
                       bool sizeMissing, bool packedMissing, bool offsetMissing, std::string &error)
 {
     bool zip64Seen = false;
-    uint32_t at = 0;
-    while (at + 4 <= length) {
-        const uint16_t id = read16(extra + at);
-        const uint16_t fieldLength = read16(extra + at + 2);
-        if (at + 4 + fieldLength > length)
-            break; // a ragged tail is tolerated, as the common tools do
-        const uint8_t *data = extra + at + 4;
+    bool zip64Damaged = false;
+    walkExtraFields(extra, length, [&](uint16_t id, const uint8_t *data, uint16_t fieldLength) {
         if (id == 0x0001 && !zip64Seen) {
             zip64Seen = true;
-            if (!applyZip64Extra(data, fieldLength, entry, sizeMissing, packedMissing, offsetMissing)) {
-                error = "damaged zip64 extra field";
-                return false;
-            }
+            zip64Damaged = !applyZip64Extra(data, fieldLength, entry, sizeMissing, packedMissing, offsetMissing);
         } else if (id == 0x9901 && fieldLength >= 7) {
             fields.aesVersion = read16(data);
             fields.aesStrength = data[4];
             fields.aesMethod = read16(data + 5);
-        } else if (id == 0x7075 && fieldLength >= 5 && !fields.unicodePath) {
-            fields.unicodePath = data;
-            fields.unicodePathLength = fieldLength;
+        } else if (UnicodePath::holds(id, fieldLength) && !fields.unicodePath.data) {
+            fields.unicodePath = {data, fieldLength};
         }
-        at += 4 + fieldLength;
+        return !zip64Damaged;
+    });
+    if (zip64Damaged) {
+        error = "damaged zip64 extra field";
+        return false;
     }
     // Values of all ones without a zip64 field are taken literally.
     return true;
@@ -150,20 +181,28 @@ uint16_t encryptionOf(uint16_t flags, uint16_t storedMethod, const ExtraFields &
     return (flags & StrongEncryption) != 0 ? 0xffff : 0x0001;
 }
 
-// The name in UTF-8: the Unicode Path field's when it belongs to the stored
-// name (its CRC matches), otherwise the stored one.
-std::string nameOf(const uint8_t *stored, uint16_t length, uint16_t flags, const ExtraFields &fields)
+// The name in UTF-8 and "/" separated, by the same rules for the directory
+// record and the local header: the Unicode Path field's when it belongs to the
+// stored name (its CRC matches; a tool that renamed the entry without knowing
+// the field leaves a stale one), otherwise the stored one, read as UTF-8 or
+// code page 437.
+std::string nameOf(const uint8_t *stored, uint16_t length, uint16_t flags, const UnicodePath &unicodePath,
+                   bool backslashSeparates)
 {
     constexpr uint16_t Utf8Name = 0x0800;
     const std::string_view storedName(reinterpret_cast<const char *>(stored), length);
-    if (fields.unicodePath && fields.unicodePath[0] == 1
-        && read32(fields.unicodePath + 1) == libdeflate_crc32(0, stored, length)) {
-        const std::string_view unicode(reinterpret_cast<const char *>(fields.unicodePath + 5),
-                                       fields.unicodePathLength - 5u);
+    std::string name;
+    if (unicodePath.data && unicodePath.data[0] == 1
+        && read32(unicodePath.data + 1) == libdeflate_crc32(0, stored, length)) {
+        const std::string_view unicode(reinterpret_cast<const char *>(unicodePath.data + 5), unicodePath.length - 5u);
         if (EntryName::isValidUtf8(unicode))
-            return std::string(unicode);
+            name = unicode;
     }
-    return EntryName::decoded(storedName, (flags & Utf8Name) != 0);
+    if (name.empty())
+        name = EntryName::decoded(storedName, (flags & Utf8Name) != 0);
+    if (backslashSeparates)
+        std::replace(name.begin(), name.end(), '\\', '/');
+    return name;
 }
 
 // The directory, read piece by piece so that a large one is not held whole.
@@ -282,46 +321,67 @@ bool readZip64End(int fd, EndRecord &end, uint64_t &zip64Position, uint64_t &pre
 }
 
 // The sizes of a local header's zip64 extra field, which holds both.
-bool localZip64Sizes(int fd, uint64_t extraStart, uint16_t extraLength, uint64_t &size, uint64_t &packedSize)
+bool localZip64Sizes(const uint8_t *extra, uint32_t extraLength, uint64_t &size, uint64_t &packedSize)
 {
-    std::vector<uint8_t> extra(extraLength);
-    if (!readAt(fd, extra.data(), extraLength, extraStart))
-        return false;
-    for (uint32_t at = 0; at + 4 <= extraLength;) {
-        const uint16_t id = read16(extra.data() + at);
-        const uint16_t length = read16(extra.data() + at + 2);
-        if (at + 4 + length > extraLength)
-            return false;
-        if (id == 0x0001 && length >= 16) {
-            size = read64(extra.data() + at + 4);
-            packedSize = read64(extra.data() + at + 12);
+    bool found = false;
+    walkExtraFields(extra, extraLength, [&](uint16_t id, const uint8_t *data, uint16_t length) {
+        if (id != 0x0001 || length < 16)
             return true;
-        }
-        at += 4 + length;
-    }
-    return false;
+        size = read64(data);
+        packedSize = read64(data + 8);
+        found = true;
+        return false;
+    });
+    return found;
 }
 
-// Marks where the local header disagrees with the directory record. Archivers
-// that stream their output leave the CRC and sizes of the local header empty
-// (flag bit 3) and write them after the data; those are not compared.
-void compareLocalHeader(int fd, const uint8_t *header, uint64_t headerSize, uint64_t begin, EngineEntry &entry)
+// Compares the local header's name with the directory's once both are decoded
+// by the same rules, so that names stored in different encodings, or with "\"
+// for "/" where that separates folders, agree. Where the directory names
+// nothing, the local header's name is taken.
+void compareLocalName(const uint8_t *name, uint16_t nameLength, const uint8_t *extra, uint32_t extraLength,
+                      uint16_t flags, EngineEntry &entry)
 {
+    const bool sameBytes =
+        nameLength == entry.nameLength && libdeflate_crc32(0, name, nameLength) == entry.nameCrc;
+    if (sameBytes && !entry.name.empty())
+        return;
+    const std::string local =
+        nameOf(name, nameLength, flags, unicodePathIn(extra, extraLength), entry.backslashSeparates);
+    if (entry.name.empty()) {
+        entry.name = local;
+        entry.isFolder = !entry.name.empty() && entry.name.back() == '/';
+    } else if (local != entry.name) {
+        entry.faults |= LocalNameDiffers;
+    }
+}
+
+// Marks where the local header disagrees with the directory record. The header
+// holds headerSize bytes: its fixed part, and its name and extra field as far as
+// they lie before the central directory. Archivers that stream their output
+// leave the CRC and sizes of the local header empty (flag bit 3) and write them
+// after the data; those are not compared.
+void compareLocalHeader(const uint8_t *header, uint64_t headerSize, EngineEntry &entry)
+{
+    const uint16_t flags = read16(header + 6);
     const uint16_t nameLength = read16(header + 26);
     const uint16_t extraLength = read16(header + 28);
+    const uint64_t extraStart = LocalHeaderSize + nameLength;
+    const uint32_t extraHeld = uint32_t(std::min<uint64_t>(extraLength, headerSize - std::min(headerSize, extraStart)));
     if (read16(header + 8) != entry.storedMethod)
         entry.faults |= LocalMethodDiffers;
-    if (nameLength != entry.nameLength || LocalHeaderSize + nameLength > headerSize
-        || libdeflate_crc32(0, header + LocalHeaderSize, nameLength) != entry.nameCrc)
+    if (extraStart > headerSize)
         entry.faults |= LocalNameDiffers;
-    if ((read16(header + 6) & 0x08) != 0)
+    else
+        compareLocalName(header + LocalHeaderSize, nameLength, header + extraStart, extraHeld, flags, entry);
+    if ((flags & 0x08) != 0)
         return;
     if (read32(header + 14) != entry.crc)
         entry.faults |= LocalCrcDiffers;
     uint64_t packedSize = read32(header + 18);
     uint64_t size = read32(header + 22);
     if (packedSize == 0xffffffffu || size == 0xffffffffu) {
-        if (!localZip64Sizes(fd, begin + LocalHeaderSize + nameLength, extraLength, size, packedSize))
+        if (extraHeld < extraLength || !localZip64Sizes(header + extraStart, extraHeld, size, packedSize))
             return; // nothing to compare with
     }
     if (packedSize != entry.packedSize || size != entry.size)
@@ -416,16 +476,16 @@ ZipLayout::ReadResult ZipLayout::read(int fd, uint64_t fileSize, ZipLayout &layo
         entry.method = aes ? fields.aesMethod : entry.storedMethod;
         // AE-2 entries carry no CRC; the authentication code checks them.
         entry.crcKnown = !(fields.aesVersion == 2 && entry.crc == 0);
-        entry.name = nameOf(p + CentralHeaderSize, nameLength, entry.flags, fields);
-
         const uint8_t system = p[5];
+        entry.backslashSeparates = separatesWithBackslash(system);
+        entry.name = nameOf(p + CentralHeaderSize, nameLength, entry.flags, fields.unicodePath,
+                            entry.backslashSeparates);
+
         const uint32_t attributes = read32(p + 38);
         if (system == UnixSystem) {
             const uint32_t mode = attributes >> 16;
             entry.isSymbolicLink = (mode & 0170000) == 0120000;
             entry.unixMode = mode & 0777;
-        } else if (separatesWithBackslash(system)) {
-            std::replace(entry.name.begin(), entry.name.end(), '\\', '/');
         }
         entry.isFolder = !entry.name.empty() && entry.name.back() == '/';
         layout.entries.push_back(std::move(entry));
@@ -448,32 +508,34 @@ bool ZipLayout::locateEntries(int fd, std::string &error)
     constexpr uint64_t WindowSize = 16 * 1024;
     std::vector<uint8_t> window;
     uint64_t windowStart = 0;
+    // Makes the size bytes from begin on available in the window.
+    auto hold = [&](uint64_t begin, uint64_t size) {
+        if (begin >= windowStart && begin + size <= windowStart + window.size())
+            return true;
+        window.resize(std::min<uint64_t>(std::max(WindowSize, size), directoryStart - begin));
+        windowStart = begin;
+        return readAt(fd, window.data(), window.size(), begin);
+    };
     for (EngineEntry &entry : entries) {
         const uint64_t begin = entry.localHeader + prefix;
         entry.localHeader = begin;
-        if (begin < prefix || begin + LocalHeaderSize > directoryStart) {
+        if (begin < prefix || begin + LocalHeaderSize > directoryStart || !hold(begin, LocalHeaderSize)
+            || read32(window.data() + (begin - windowStart)) != LocalHeaderSignature) {
             error = "damaged archive (missing local header)";
             return false;
         }
-        // The header with the name as long as the directory states it.
-        const uint64_t wanted = std::min<uint64_t>(LocalHeaderSize + entry.nameLength, directoryStart - begin);
-        if (begin < windowStart || begin + wanted > windowStart + window.size()) {
-            window.resize(std::min<uint64_t>(std::max(WindowSize, wanted), directoryStart - begin));
-            windowStart = begin;
-            if (!readAt(fd, window.data(), window.size(), begin)) {
-                error = "damaged archive (missing local header)";
-                return false;
-            }
-        }
-        const uint8_t *header = window.data() + (begin - windowStart);
-        if (read32(header) != LocalHeaderSignature) {
+        // The header with its name and extra field, as far as they lie before the directory.
+        const uint8_t *fixed = window.data() + (begin - windowStart);
+        const uint16_t nameLength = read16(fixed + 26);
+        const uint16_t extraLength = read16(fixed + 28);
+        const uint64_t headerSize =
+            std::min<uint64_t>(LocalHeaderSize + nameLength + extraLength, directoryStart - begin);
+        if (!hold(begin, headerSize)) {
             error = "damaged archive (missing local header)";
             return false;
         }
-        const uint16_t nameLength = read16(header + 26);
-        const uint16_t extraLength = read16(header + 28);
         entry.dataOffset = begin + LocalHeaderSize + nameLength + extraLength;
-        compareLocalHeader(fd, header, wanted, begin, entry);
+        compareLocalHeader(window.data() + (begin - windowStart), headerSize, entry);
         const uint64_t end = entry.dataOffset + entry.packedSize;
         if (end < entry.dataOffset || end > directoryStart) {
             entry.faults |= DataBeyondEnd;

@@ -31,7 +31,8 @@ struct ZipLayout
     // checks that each entry's header lies before the central directory and
     // that no two entries share bytes. An entry whose data run past the
     // directory, or whose local header disagrees with its directory record, is
-    // marked in its faults; the others stay usable.
+    // marked in its faults; the others stay usable. An entry the
+    // directory leaves without a name takes the local header's.
     bool locateEntries(int fd, std::string &error);
 };
 
