@@ -18,6 +18,7 @@
 #include "conversion/ConverterLauncher.h"
 #include "conversion/EpubFixture.h"
 #include "conversion/StandInConverter.h"
+#include "CoreIdleShare.h"
 #include "ProcessTreeMemory.h"
 #include "support/MemorySettingsStore.h"
 #include "support/PreinstalledRuntime.h"
@@ -32,11 +33,21 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <functional>
 #include <cstdio>
 
 namespace {
+
+// User and system time of every child process waited for so far.
+double childrenCpuSeconds()
+{
+    rusage usage {};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
 
 struct Setup {
     QString runtimeFolder;
@@ -175,7 +186,11 @@ int sideBySide(Setup &setup, const QString &workFolder)
     out << "books:             " << setup.sources.size() << " (" << setup.sources.join(QStringLiteral(", ")) << ")\n"
         << "cores:             " << BooksAtOnce::cores() << "\n"
         << "peak memory:       resident memory of the whole process tree added up, sampled every 200 ms\n\n";
-    out << QStringLiteral("%1 %2 %3 %4\n").arg(QStringLiteral("pass"), -32).arg(QStringLiteral("wall s"), 9)
+    out << "CPU s:             user and system time of every child process of the pass\n"
+        << "CPU-bound limit:   CPU s / cores, the wall time of a machine kept busy; ratio: wall / limit\n"
+        << "idle share:        share of the wall time with at least one idle core\n\n";
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n").arg(QStringLiteral("pass"), -32).arg(QStringLiteral("wall s"), 9)
+               .arg(QStringLiteral("CPU s"), 8).arg(QStringLiteral("ratio"), 7).arg(QStringLiteral("idle"), 6)
                .arg(QStringLiteral("peak MiB"), 9).arg(QStringLiteral("converted"), 10);
     out.flush();
     QHash<QString, double> seconds;
@@ -184,20 +199,36 @@ int sideBySide(Setup &setup, const QString &workFolder)
         clearOutputs(setup);
         ProcessTreeMemory memory;
         memory.start();
+        CoreIdleShare idle;
+        idle.start();
+        const double cpuBefore = childrenCpuSeconds();
         QString message;
         const qint64 elapsed = pass.run(&message);
+        const double cpu = childrenCpuSeconds() - cpuBefore;
+        idle.stop();
         memory.stop();
         const int converted = countResults(setup);
         if (converted != setup.sources.size())
             ++failures;
         seconds.insert(pass.name, elapsed / 1e9);
-        out << QStringLiteral("%1 %2 %3 %4\n").arg(pass.name, -32).arg(elapsed / 1e9, 9, 'f', 1)
-                   .arg(memory.peakBytes() / 1048576.0, 9, 'f', 0).arg(converted, 10);
+        const double limit = cpu / BooksAtOnce::cores();
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n").arg(pass.name, -32).arg(elapsed / 1e9, 9, 'f', 1)
+                   .arg(cpu, 8, 'f', 1).arg(limit > 0 ? elapsed / 1e9 / limit : 0.0, 7, 'f', 2)
+                   .arg(idle.share(), 6, 'f', 2).arg(memory.peakBytes() / 1048576.0, 9, 'f', 0).arg(converted, 10);
         if (!message.isEmpty() && message != QLatin1String("Done."))
             out << "  run's message: " << message.left(200).replace(QLatin1Char('\n'), QLatin1Char(' ')) << "\n";
         out.flush();
     }
     clearOutputs(setup);
+    double bestXargs = 0.0;
+    for (int n = 2; n <= 4; ++n) {
+        const double x = seconds.value(QStringLiteral("xargs -P %1").arg(n));
+        if (x > 0.0 && (bestXargs == 0.0 || x < bestXargs))
+            bestXargs = x;
+    }
+    if (bestXargs > 0.0)
+        out << "\nratio automatic / best xargs -P N: "
+            << QString::number(seconds.value(passes.at(1).name) / bestXargs, 'f', 3);
     const double loop = seconds.value(passes.at(2).name);
     out << "\nratio automatic / shell loop: " << QString::number(seconds.value(passes.at(1).name) / loop, 'f', 3)
         << "\nratio 1 at a time / shell loop: " << QString::number(seconds.value(passes.at(0).name) / loop, 'f', 3)
