@@ -5,6 +5,7 @@
 #include "conversion/ConversionSummary.h"
 #include "conversion/ConverterProgress.h"
 #include "conversion/DiskSpace.h"
+#include "conversion/MemoryKills.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -85,6 +86,7 @@ bool BookConversion::startStage(HandlerSteps::StartConverting step, const QStrin
 {
     emit changed();
     emit stageStarted();
+    m_memoryKillsAtStart = MemoryKills::count();
     connect(&m_process, &ConverterProcess::finished, this, ended, Qt::SingleShotConnection);
     if (m_trap.step(step, [&] { m_process.start({program, arguments, m_setup.workFolder}); })) {
         // A stop that came while the stage was being announced ends it at once.
@@ -185,7 +187,8 @@ void BookConversion::secondStageEnded(const ProcessOutcome &outcome)
 
 bool BookConversion::settledOutOfMemory(const ProcessOutcome &outcome, const QString &program)
 {
-    if (!outcome.crashed || outcome.exitCode != 128 + SIGKILL)
+    if (!outcome.crashed || outcome.exitCode != 128 + SIGKILL || m_memoryKillsAtStart < 0
+        || MemoryKills::count() <= m_memoryKillsAtStart)
         return false;
     m_ranOutOfMemory = true;
     removeStageFiles();

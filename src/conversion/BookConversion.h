@@ -72,8 +72,8 @@ public:
     double seconds() const { return m_clock.isValid() ? m_clock.elapsed() / 1000.0 : 0.0; }
     // The running converter's process group; 0 between stages.
     qint64 processGroup() const { return m_process.processGroup(); }
-    // Failed because the kernel killed a converter (a SIGKILL the run did not send):
-    // what it does when memory runs out.
+    // Failed because the kernel ended a converter for want of memory (a SIGKILL the
+    // run did not send, while the kernel counted an out-of-memory kill).
     bool ranOutOfMemory() const { return m_ranOutOfMemory; }
 
 signals:
@@ -115,5 +115,6 @@ private:
     qint64 m_djvuSize = 0;
     bool m_stopRequested = false;
     bool m_ranOutOfMemory = false;
+    qint64 m_memoryKillsAtStart = -1;
     QElapsedTimer m_clock;
 };

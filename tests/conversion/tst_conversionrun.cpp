@@ -3,6 +3,7 @@
 #include "conversion/ConversionRun.h"
 #include "conversion/CoreUsage.h"
 #include "conversion/EpubFixture.h"
+#include "conversion/MemoryKills.h"
 #include "conversion/FakeRuntime.h"
 #include "conversion/StandInConverter.h"
 #include "support/TestTree.h"
@@ -329,10 +330,14 @@ void TestConversionRun::outOfMemoryBesideOthersRunsAgainAlone()
     QFETCH(bool, converted);
     Rig rig;
     rig.options.booksAtOnce = booksAtOnce;
-    // The system ends a.epub's converter the first time, as its out-of-memory killer would.
+    // The system ends a.epub's converter the first time, as its out-of-memory killer
+    // would: with SIGKILL, counting the kill.
+    const QString vmstat = rig.tree.writeFile(QStringLiteral("vmstat"), "pgfault 1\noom_kill 4\n");
+    MemoryKills::setSourceFile(vmstat);
     const QString killed = rig.tree.path(QStringLiteral("killed-once"));
-    rig.setFirst(QStringLiteral("case \"$1\" in *a.epub) [ -e %1 ] || { touch %1; kill -KILL $$; } ;; *) sleep 1 ;; esac\n")
-                     .arg(StandInConverter::quoted(killed))
+    rig.setFirst(QStringLiteral("case \"$1\" in *a.epub) [ -e %1 ] || { touch %1; echo 'oom_kill 5' > %2; kill -KILL $$; } ;; "
+                                "*) sleep 1 ;; esac\n")
+                     .arg(StandInConverter::quoted(killed), StandInConverter::quoted(vmstat))
                  + StandInConverter::writesPdf());
     rig.book(1, QStringLiteral("a.epub"));
     rig.book(2, QStringLiteral("b.epub"));
@@ -364,6 +369,7 @@ void TestConversionRun::outOfMemoryBesideOthersRunsAgainAlone()
         QCOMPARE(rig.endedKeys(BookState::Failed), QList<quint64>{1});
         QCOMPARE(rig.ended.first().reason, QStringLiteral("ran out of memory (the system ended ebook-convert)"));
     }
+    MemoryKills::setSourceFile(QStringLiteral("/proc/vmstat"));
 }
 
 void TestConversionRun::memoryEstimateGrowsWithPagesAndPictures()
