@@ -6,8 +6,9 @@
 #include "conversion/InProgressName.h"
 
 #include <QDir>
-#include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstdio>
@@ -16,6 +17,9 @@
 namespace {
 
 const QString Lead = QStringLiteral("the DjVu's hidden text is not in reading order: ");
+
+// How long one turn of the event loop may spend on the script: the window stays responsive.
+constexpr qint64 TurnMilliseconds = 20;
 
 } // namespace
 
@@ -38,24 +42,25 @@ HiddenTextFix::~HiddenTextFix()
 void HiddenTextFix::start(const Request &request)
 {
     m_request = request;
+    m_stopRequested = false;
     const QString base = request.workFolder.isEmpty() ? QDir::tempPath() : request.workFolder;
     m_folder = std::make_unique<QTemporaryDir>(base + QStringLiteral("/text-XXXXXX"));
     m_copy = InProgressName::companionOf(request.djvu);
     if (!m_folder->isValid() || m_copy.isEmpty()) {
-        m_step = Step::ReadingWords;
+        m_step = Step::WritingScript;
         // Always from the event loop, as a program's end would be.
         QMetaObject::invokeMethod(this, [this] { end(Lead + QStringLiteral("no room for its words")); },
                                   Qt::QueuedConnection);
         return;
     }
-    run(Step::ReadingWords, request.pdfToText,
-        {QStringLiteral("-bbox-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), request.pdf,
-         m_folder->filePath(QStringLiteral("words.html"))});
+    m_sizeLines.clear();
+    run(Step::MeasuringPages, request.djvuEditor, {QStringLiteral("-e"), QStringLiteral("size"), request.djvu});
 }
 
 void HiddenTextFix::stop()
 {
-    m_process.stop();
+    m_stopRequested = true;
+    m_process.stop(); // between programs the next turn of the script's writing ends it
 }
 
 void HiddenTextFix::run(Step step, const QString &program, const QStringList &arguments)
@@ -66,7 +71,7 @@ void HiddenTextFix::run(Step step, const QString &program, const QStringList &ar
 
 void HiddenTextFix::onFinished(const ProcessOutcome &outcome)
 {
-    if (m_process.stopRequested())
+    if (m_stopRequested)
         return end(QString());
     const QString program = QFileInfo(m_step == Step::ReadingWords ? m_request.pdfToText : m_request.djvuEditor).fileName();
     if (!outcome.started)
@@ -74,44 +79,70 @@ void HiddenTextFix::onFinished(const ProcessOutcome &outcome)
     if (outcome.crashed || outcome.exitCode != 0)
         return end(Lead + ConversionSummary::programFailed(program, outcome));
     switch (m_step) {
-    case Step::ReadingWords:
-        return wordsRead();
     case Step::MeasuringPages:
         return pagesMeasured();
+    case Step::ReadingWords:
+        return wordsRead();
     case Step::WritingText:
         return textWritten();
+    case Step::WritingScript:
     case Step::Idle:
         break;
     }
 }
 
-void HiddenTextFix::wordsRead()
-{
-    QFile words(m_folder->filePath(QStringLiteral("words.html")));
-    if (!words.open(QIODevice::ReadOnly))
-        return end(Lead + QStringLiteral("pdftotext wrote no words"));
-    QString error;
-    m_pages = PdfWordLayout::read(words, &error);
-    words.close();
-    words.remove();
-    if (m_pages.isEmpty())
-        return end(Lead + (error.isEmpty() ? QStringLiteral("the PDF has no pages") : error));
-    m_sizeLines.clear();
-    run(Step::MeasuringPages, m_request.djvuEditor, {QStringLiteral("-e"), QStringLiteral("size"), m_request.djvu});
-}
-
 void HiddenTextFix::pagesMeasured()
 {
-    const QList<QSize> sizes = HiddenTextScript::pageSizesOf(m_sizeLines);
-    if (sizes.size() != m_pages.size())
-        return end(Lead + QStringLiteral("the DjVu has %1 pages, the PDF %2").arg(sizes.size()).arg(m_pages.size()));
-    QFile script(m_folder->filePath(QStringLiteral("text.djvused")));
-    if (!script.open(QIODevice::WriteOnly) || script.write(HiddenTextScript::write(m_pages, sizes, m_copy)) < 0
-        || !script.flush())
-        return end(Lead + QStringLiteral("its script could not be written (") + script.errorString() + QLatin1Char(')'));
-    script.close();
-    m_pages.clear();
-    run(Step::WritingText, m_request.djvuEditor, {QStringLiteral("-f"), script.fileName(), m_request.djvu});
+    m_sizes = HiddenTextScript::pageSizesOf(m_sizeLines);
+    if (m_sizes.isEmpty())
+        return end(Lead + QStringLiteral("djvused told no page sizes"));
+    run(Step::ReadingWords, m_request.pdfToText,
+        {QStringLiteral("-bbox-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), m_request.pdf,
+         m_folder->filePath(QStringLiteral("words.html"))});
+}
+
+void HiddenTextFix::wordsRead()
+{
+    m_words = std::make_unique<QFile>(m_folder->filePath(QStringLiteral("words.html")));
+    if (!m_words->open(QIODevice::ReadOnly))
+        return end(Lead + QStringLiteral("pdftotext wrote no words"));
+    m_script = std::make_unique<QFile>(m_folder->filePath(QStringLiteral("text.djvused")));
+    if (!m_script->open(QIODevice::WriteOnly))
+        return end(Lead + QStringLiteral("its script could not be written (") + m_script->errorString() + QLatin1Char(')'));
+    m_layout = std::make_unique<PdfWordLayout>(m_words.get());
+    m_pagesWritten = 0;
+    m_step = Step::WritingScript;
+    writeSomePages();
+}
+
+void HiddenTextFix::writeSomePages()
+{
+    if (m_stopRequested)
+        return end(QString());
+    QElapsedTimer turn;
+    turn.start();
+    PdfPage page;
+    while (m_layout->nextPage(page)) {
+        if (m_pagesWritten >= m_sizes.size())
+            return end(Lead + QStringLiteral("the PDF has more pages than the DjVu (%1)").arg(m_sizes.size()));
+        if (m_script->write(HiddenTextScript::forPage(m_pagesWritten + 1, page, m_sizes.at(m_pagesWritten))) < 0)
+            return end(Lead + QStringLiteral("its script could not be written (") + m_script->errorString() + QLatin1Char(')'));
+        ++m_pagesWritten;
+        if (turn.elapsed() >= TurnMilliseconds) {
+            QTimer::singleShot(0, this, &HiddenTextFix::writeSomePages);
+            return;
+        }
+    }
+    if (!m_layout->error().isEmpty())
+        return end(Lead + m_layout->error());
+    if (m_pagesWritten != m_sizes.size())
+        return end(Lead + QStringLiteral("the DjVu has %1 pages, the PDF %2").arg(m_sizes.size()).arg(m_pagesWritten));
+    if (m_script->write(HiddenTextScript::savedAs(m_copy)) < 0 || !m_script->flush())
+        return end(Lead + QStringLiteral("its script could not be written (") + m_script->errorString() + QLatin1Char(')'));
+    m_script->close();
+    m_layout.reset();
+    m_words.reset();
+    run(Step::WritingText, m_request.djvuEditor, {QStringLiteral("-f"), m_script->fileName(), m_request.djvu});
 }
 
 void HiddenTextFix::textWritten()
@@ -127,9 +158,11 @@ void HiddenTextFix::textWritten()
 
 void HiddenTextFix::end(const QString &warning)
 {
-    const bool stopped = m_process.stopRequested();
+    const bool stopped = m_stopRequested;
     m_step = Step::Idle;
-    m_pages.clear();
+    m_layout.reset();
+    m_words.reset();
+    m_script.reset();
     if (!m_copy.isEmpty())
         removeFile(m_copy);
     m_copy.clear();

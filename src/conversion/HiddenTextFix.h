@@ -3,6 +3,7 @@
 #include "conversion/ConverterProcess.h"
 #include "conversion/PdfWordLayout.h"
 
+#include <QFile>
 #include <QObject>
 #include <QSize>
 #include <QTemporaryDir>
@@ -12,10 +13,11 @@
 // Gives a finished DjVu the hidden text of its PDF in reading order, for books
 // written from right to left: pdf2djvu stores their words letter by letter as
 // they stand on the page, so search, copying and screen readers find nothing.
-// Three programs, one after the other, each left to signal its end:
-// pdftotext -bbox-layout reads the PDF's words and boxes, djvused tells the
-// pages' sizes in pixels, and djvused writes the words page by page into a copy
-// of the DjVu, which then replaces it. The DjVu is never touched until the copy
+// Three programs, one after the other, each left to signal its end: djvused
+// tells the pages' sizes in pixels, pdftotext -bbox-layout writes the PDF's words
+// and boxes, and, once they are turned into a script a few pages per turn of the
+// event loop, djvused writes them page by page into a copy of the DjVu, which
+// then replaces it. The DjVu is never touched until the copy
 // is complete, so a failure leaves it as pdf2djvu made it.
 class HiddenTextFix : public QObject
 {
@@ -36,7 +38,7 @@ public:
     ~HiddenTextFix() override;
 
     void start(const Request &request);
-    // Stops the running program; finished() follows with stopped set.
+    // Stops the running program or the script's writing; finished() follows with stopped set.
     void stop();
 
 signals:
@@ -45,20 +47,26 @@ signals:
     void finished(bool stopped, const QString &warning);
 
 private:
-    enum class Step { Idle, ReadingWords, MeasuringPages, WritingText };
+    enum class Step { Idle, MeasuringPages, ReadingWords, WritingScript, WritingText };
 
     void run(Step step, const QString &program, const QStringList &arguments);
     void onFinished(const ProcessOutcome &outcome);
-    void wordsRead();
     void pagesMeasured();
+    void wordsRead();
+    void writeSomePages();
     void textWritten();
     void end(const QString &warning);
 
     Request m_request;
     ConverterProcess m_process;
     Step m_step = Step::Idle;
+    bool m_stopRequested = false;
     std::unique_ptr<QTemporaryDir> m_folder;
-    QList<PdfPage> m_pages;
     QStringList m_sizeLines;
+    QList<QSize> m_sizes;
+    std::unique_ptr<QFile> m_words;
+    std::unique_ptr<PdfWordLayout> m_layout;
+    std::unique_ptr<QFile> m_script;
+    int m_pagesWritten = 0;
     QString m_copy;
 };

@@ -88,33 +88,38 @@ QByteArray HiddenTextScript::quotedText(const QString &text)
     return quoted + '"';
 }
 
+QByteArray HiddenTextScript::forPage(int number, const PdfPage &page, QSize pixels)
+{
+    const PageScale scale(page.size, pixels);
+    QByteArray lines;
+    for (const PdfLine &line : page.lines) {
+        QByteArray words;
+        for (const PdfWord &word : LogicalOrder::ofLine(line.words)) {
+            const QString text = searchable(word.text);
+            if (!text.isEmpty())
+                words += "\n  (word " + numbers(scale.of(word.box)) + ' ' + quotedText(text) + ')';
+        }
+        if (!words.isEmpty())
+            lines += "\n (line " + numbers(scale.of(line.box)) + words + ')';
+    }
+    const QByteArray select = "select " + QByteArray::number(number) + '\n';
+    // A page without words keeps no text of the first reading either.
+    if (lines.isEmpty())
+        return select + "remove-txt\n";
+    return select + "set-txt\n(page 0 0 " + QByteArray::number(pixels.width()) + ' '
+        + QByteArray::number(pixels.height()) + lines + ")\n.\n";
+}
+
+QByteArray HiddenTextScript::savedAs(const QString &path)
+{
+    return "save-bundled " + quotedText(path) + '\n';
+}
+
 QByteArray HiddenTextScript::write(const QList<PdfPage> &pages, const QList<QSize> &pixelSizes, const QString &savedAs)
 {
     QByteArray script;
     const qsizetype count = std::min(pages.size(), pixelSizes.size());
-    for (qsizetype n = 0; n < count; ++n) {
-        const QSize pixels = pixelSizes.at(n);
-        const PageScale scale(pages.at(n).size, pixels);
-        QByteArray lines;
-        for (const PdfLine &line : pages.at(n).lines) {
-            QByteArray words;
-            for (const PdfWord &word : LogicalOrder::ofLine(line.words)) {
-                const QString text = searchable(word.text);
-                if (!text.isEmpty())
-                    words += "\n  (word " + numbers(scale.of(word.box)) + ' ' + quotedText(text) + ')';
-            }
-            if (!words.isEmpty())
-                lines += "\n (line " + numbers(scale.of(line.box)) + words + ')';
-        }
-        script += "select " + QByteArray::number(n + 1) + '\n';
-        if (lines.isEmpty()) {
-            // A page without words keeps no text of the first reading either.
-            script += "remove-txt\n";
-            continue;
-        }
-        script += "set-txt\n(page 0 0 " + QByteArray::number(pixels.width()) + ' ' + QByteArray::number(pixels.height())
-            + lines + ")\n.\n";
-    }
-    script += "save-bundled " + quotedText(savedAs) + '\n';
-    return script;
+    for (qsizetype n = 0; n < count; ++n)
+        script += forPage(int(n + 1), pages.at(n), pixelSizes.at(n));
+    return script + HiddenTextScript::savedAs(savedAs);
 }

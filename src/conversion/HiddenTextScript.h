@@ -17,7 +17,11 @@ public:
     // empty when a line is not of that form.
     static QList<QSize> pageSizesOf(const QStringList &sizeLines);
 
-    // pages and pixelSizes are of the same length, page by page.
+    // The lines for page number (from 1), whose size in pixels is pixels.
+    static QByteArray forPage(int number, const PdfPage &page, QSize pixels);
+    // The last line: the document saved under a new name.
+    static QByteArray savedAs(const QString &path);
+    // The whole script; pages and pixelSizes go page by page.
     static QByteArray write(const QList<PdfPage> &pages, const QList<QSize> &pixelSizes, const QString &savedAs);
 
     // A text in djvused's string syntax, between double quotes.

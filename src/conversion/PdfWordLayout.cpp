@@ -1,7 +1,5 @@
 #include "conversion/PdfWordLayout.h"
 
-#include <QXmlStreamReader>
-
 namespace {
 
 QRectF boxOf(const QXmlStreamAttributes &attributes)
@@ -15,34 +13,52 @@ QRectF boxOf(const QXmlStreamAttributes &attributes)
 
 } // namespace
 
-QList<PdfPage> PdfWordLayout::read(QIODevice &device, QString *error)
+PdfWordLayout::PdfWordLayout(QIODevice *device)
+    : m_xml(device)
 {
-    QList<PdfPage> pages;
-    QXmlStreamReader xml(&device);
     // Only the document's own markup counts; its DTD is never fetched.
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
+}
+
+bool PdfWordLayout::nextPage(PdfPage &page)
+{
+    bool inPage = false;
+    page = PdfPage();
+    while (!m_xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = m_xml.readNext();
+        if (token == QXmlStreamReader::EndElement && inPage && m_xml.name() == QLatin1String("page"))
+            return true;
+        if (token != QXmlStreamReader::StartElement)
             continue;
-        const QStringView name = xml.name();
+        const QStringView name = m_xml.name();
         if (name == QLatin1String("page")) {
-            PdfPage page;
-            page.size = QSizeF(xml.attributes().value(QLatin1String("width")).toDouble(),
-                               xml.attributes().value(QLatin1String("height")).toDouble());
-            pages.append(page);
-        } else if (name == QLatin1String("line") && !pages.isEmpty()) {
-            pages.last().lines.append(PdfLine{boxOf(xml.attributes()), {}});
-        } else if (name == QLatin1String("word") && !pages.isEmpty() && !pages.last().lines.isEmpty()) {
-            const QRectF box = boxOf(xml.attributes());
-            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            pages.last().lines.last().words.append(PdfWord{box, text});
+            inPage = true;
+            page.size = QSizeF(m_xml.attributes().value(QLatin1String("width")).toDouble(),
+                               m_xml.attributes().value(QLatin1String("height")).toDouble());
+        } else if (name == QLatin1String("line") && inPage) {
+            page.lines.append(PdfLine{boxOf(m_xml.attributes()), {}});
+        } else if (name == QLatin1String("word") && !page.lines.isEmpty()) {
+            const QRectF box = boxOf(m_xml.attributes());
+            page.lines.last().words.append(PdfWord{box, m_xml.readElementText(QXmlStreamReader::IncludeChildElements)});
         }
     }
-    if (xml.hasError()) {
-        if (error)
-            *error = QStringLiteral("the PDF's words could not be read (%1, line %2)")
-                         .arg(xml.errorString())
-                         .arg(xml.lineNumber());
-        return {};
-    }
-    return pages;
+    return false;
+}
+
+QString PdfWordLayout::error() const
+{
+    if (!m_xml.hasError())
+        return QString();
+    return QStringLiteral("the PDF's words could not be read (%1, line %2)").arg(m_xml.errorString()).arg(m_xml.lineNumber());
+}
+
+QList<PdfPage> PdfWordLayout::read(QIODevice &device, QString *error)
+{
+    PdfWordLayout layout(&device);
+    QList<PdfPage> pages;
+    PdfPage page;
+    while (layout.nextPage(page))
+        pages.append(page);
+    if (error)
+        *error = layout.error();
+    return layout.error().isEmpty() ? pages : QList<PdfPage>();
 }

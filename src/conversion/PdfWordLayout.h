@@ -4,8 +4,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
-
-class QIODevice;
+#include <QXmlStreamReader>
 
 // The words of a PDF with their boxes, as pdftotext -bbox-layout writes them:
 // pages in points with the origin top left, lines in reading order, the words
@@ -25,9 +24,20 @@ struct PdfPage {
     QList<PdfLine> lines;
 };
 
+// Reads the document a page at a time, so that a long book's words need not
+// be held, nor read, all at once.
 class PdfWordLayout
 {
 public:
-    // The pages of the document; empty with error set when it cannot be read.
+    explicit PdfWordLayout(QIODevice *device);
+
+    // The next page; false at the document's end, or when it is broken (error() says why).
+    bool nextPage(PdfPage &page);
+    QString error() const;
+
+    // The pages of the whole document; empty with error set when it cannot be read.
     static QList<PdfPage> read(QIODevice &device, QString *error);
+
+private:
+    QXmlStreamReader m_xml;
 };

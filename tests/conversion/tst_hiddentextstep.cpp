@@ -109,8 +109,8 @@ private slots:
         QCOMPARE(run.djvu, QByteArray("FIXED"));
         QCOMPARE(run.leftInOutput, QStringList{QStringLiteral("book.djvu")});
         QCOMPARE(programsOf(run.calls),
-                 (QStringList{u"ebook-convert"_s, u"pdf2djvu"_s, u"pdftotext"_s, u"djvused"_s, u"djvused"_s}));
-        QCOMPARE(run.calls.at(2).arguments.mid(0, 3), (QStringList{u"-bbox-layout"_s, u"-enc"_s, u"UTF-8"_s}));
+                 (QStringList{u"ebook-convert"_s, u"pdf2djvu"_s, u"djvused"_s, u"pdftotext"_s, u"djvused"_s}));
+        QCOMPARE(run.calls.at(3).arguments.mid(0, 3), (QStringList{u"-bbox-layout"_s, u"-enc"_s, u"UTF-8"_s}));
     }
 
     void leftToRightBooksRunNoExtraProgram()
