@@ -10,7 +10,6 @@
 #include <memory>
 
 class HiddenTextFix;
-
 class StepTrap;
 
 // The programs of one run and what they share.
