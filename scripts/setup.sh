@@ -7,8 +7,8 @@ PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libzip-dev zlib1g-dev libdeflate-dev
-  calibre pdf2djvu djvulibre-bin
-  fonts-liberation xvfb xauth xdg-utils
+  calibre pdf2djvu djvulibre-bin poppler-utils
+  fonts-liberation fonts-dejavu-core xvfb xauth xdg-utils
   zip unzip libarchive-tools
   clang libclang-rt-14-dev
   desktop-file-utils appstream lintian

@@ -5,11 +5,14 @@
 #include "conversion/ConversionSummary.h"
 #include "conversion/ConverterProgress.h"
 #include "conversion/DiskSpace.h"
+#include "conversion/HiddenTextFix.h"
 #include "conversion/MemoryKills.h"
+#include "conversion/RightToLeftBook.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <csignal>
@@ -35,6 +38,14 @@ QString shortReason(const QString &reason)
     return text;
 }
 
+QString programOr(const QString &chosen, const QString &name)
+{
+    if (!chosen.isEmpty())
+        return chosen;
+    const QString found = QStandardPaths::findExecutable(name);
+    return found.isEmpty() ? name : found;
+}
+
 } // namespace
 
 BookConversion::BookConversion(BookPlan plan, const ConverterSetup &setup, StepTrap &trap, int estimatedPages,
@@ -47,6 +58,8 @@ BookConversion::BookConversion(BookPlan plan, const ConverterSetup &setup, StepT
 {
     connect(&m_process, &ConverterProcess::lineWritten, this, &BookConversion::onLine);
 }
+
+BookConversion::~BookConversion() = default;
 
 void BookConversion::start()
 {
@@ -68,6 +81,8 @@ void BookConversion::stop()
     m_stopRequested = true;
     if (m_process.isRunning())
         m_process.stop(); // the stage's end removes what it left
+    else if (m_state == State::MakingText)
+        m_textFix->stop();
     else if (!isActive())
         settleLater(State::Stopped);
 }
@@ -173,6 +188,38 @@ void BookConversion::secondStageEnded(const ProcessOutcome &outcome)
         removeStageFiles();
         return settle(State::Failed, reason);
     }
+    if (RightToLeftBook::of(m_plan.source))
+        return startTextStep();
+    finishDjvu();
+}
+
+void BookConversion::startTextStep()
+{
+    m_state = State::MakingText;
+    emit changed();
+    emit stageStarted();
+    m_textFix = std::make_unique<HiddenTextFix>();
+    connect(m_textFix.get(), &HiddenTextFix::finished, this, &BookConversion::textStepEnded);
+    m_textFix->start({m_plan.pdf, m_plan.partialDjvu, m_setup.workFolder,
+                      programOr(m_setup.pdfToText, QStringLiteral("pdftotext")),
+                      programOr(m_setup.djvuEditor, QStringLiteral("djvused"))});
+}
+
+void BookConversion::textStepEnded(bool, const QString &warning)
+{
+    emit stageEnded();
+    if (m_stopRequested) {
+        removeStageFiles();
+        return settle(State::Stopped);
+    }
+    // The pages are right whatever happened to the text: the book is done, with a warning.
+    m_textWarning = warning;
+    finishDjvu();
+}
+
+void BookConversion::finishDjvu()
+{
+    const qint64 size = regularFileSize(m_plan.partialDjvu);
     removePdf();
     // The finished file replaces the old one in one step: there is never a moment
     // without a whole DjVu at that name.
@@ -194,6 +241,13 @@ bool BookConversion::settledOutOfMemory(const ProcessOutcome &outcome, const QSt
     removeStageFiles();
     settle(State::Failed, QStringLiteral("ran out of memory (the system ended %1)").arg(program));
     return true;
+}
+
+QString BookConversion::warning() const
+{
+    if (m_plan.warning.isEmpty() || m_textWarning.isEmpty())
+        return m_plan.warning + m_textWarning;
+    return m_plan.warning + QStringLiteral("; ") + m_textWarning;
 }
 
 QString BookConversion::failureOnDisk(const QString &stageFailure) const
@@ -243,7 +297,7 @@ BookReport BookConversion::report(quint64 key) const
     report.state = m_state;
     report.status = statusText();
     report.reason = m_reason;
-    report.warning = m_plan.warning;
+    report.warning = warning();
     report.pages = m_pages;
     report.weight = weight();
     report.workDone = workDone();
@@ -275,11 +329,15 @@ QString BookConversion::statusText() const
         return QStringLiteral("PDF ") + QString::number(m_percent) + QStringLiteral(" %");
     case State::MakingDjvu:
         return m_page > 0 ? QStringLiteral("DjVu page %1 of %2").arg(m_page).arg(m_pages) : QStringLiteral("DjVu");
+    case State::MakingText:
+        return QStringLiteral("DjVu text");
     case State::Done: {
         QString text = QStringLiteral("Done (")
             + QLocale::c().formattedDataSize(m_djvuSize, 1, QLocale::DataSizeTraditionalFormat) + QLatin1Char(')');
         if (!m_plan.warning.isEmpty())
             text += QStringLiteral(", damaged EPUB, the result may be incomplete");
+        else if (!m_textWarning.isEmpty())
+            text += QStringLiteral(", text not searchable");
         return text;
     }
     case State::Failed:

@@ -9,7 +9,9 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 
+class HiddenTextFix;
 class StepTrap;
 
 // The programs of one run and what they share.
@@ -24,6 +26,10 @@ struct ConverterSetup {
     std::function<QStringList()> secondStageOptions;
     // Leave an existing result alone instead of replacing it.
     bool skipExisting = false;
+    // The programs that give right-to-left books their hidden text in reading
+    // order; empty: pdftotext and djvused from the PATH.
+    QString pdfToText;
+    QString djvuEditor;
 };
 
 // One entry of a run: its PDF stage, then its DjVu stage, each a converter that is
@@ -44,6 +50,7 @@ public:
     // run through trap.
     BookConversion(BookPlan plan, const ConverterSetup &setup, StepTrap &trap, int estimatedPages,
                    QObject *parent = nullptr);
+    ~BookConversion() override;
 
     // Starts the first stage, or settles the book at once (refused, skipped): the
     // end is signalled from the event loop in every case.
@@ -54,16 +61,19 @@ public:
 
     const BookPlan &plan() const { return m_plan; }
     State state() const { return m_state; }
-    bool isActive() const { return m_state == State::MakingPdf || m_state == State::MakingDjvu; }
+    bool isActive() const
+    {
+        return m_state == State::MakingPdf || m_state == State::MakingDjvu || m_state == State::MakingText;
+    }
     bool isOver() const { return m_state >= State::Done; }
     // The status column's text (see BookReport::status).
     QString statusText() const;
     // Everything a front end is told of the book, under its front end's key.
     BookReport report(quint64 key) const;
     // The whole reason of a failure, with the converter's last words; a warning
-    // about a converted book (damaged EPUB) otherwise.
+    // about a converted book (damaged EPUB, hidden text not in reading order) otherwise.
     QString reason() const { return m_reason; }
-    QString warning() const { return m_plan.warning; }
+    QString warning() const;
 
     // Work in pages: what the book weighs and how much of it is done.
     double weight() const { return m_pages; }
@@ -96,6 +106,10 @@ private:
     void firstStageEnded(const ProcessOutcome &outcome);
     void startSecondStage();
     void secondStageEnded(const ProcessOutcome &outcome);
+    void startTextStep();
+    void textStepEnded(bool stopped, const QString &warning);
+    // Puts the finished DjVu in place.
+    void finishDjvu();
     void onLine(const QString &line);
     void settle(State state, const QString &reason = QString());
     void settleLater(State state, const QString &reason = QString());
@@ -107,6 +121,8 @@ private:
     ConverterSetup m_setup;
     StepTrap &m_trap;
     ConverterProcess m_process;
+    std::unique_ptr<HiddenTextFix> m_textFix;
+    QString m_textWarning;
     State m_state = State::Waiting;
     QString m_reason;
     int m_pages = 1;

@@ -3,7 +3,8 @@
 #include <QString>
 
 // Where one book of a run stands.
-enum class BookState { Waiting, MakingPdf, MakingDjvu, Done, Failed, Skipped, Stopped };
+// MakingText: a right-to-left book's DjVu gets its hidden text in reading order.
+enum class BookState { Waiting, MakingPdf, MakingDjvu, MakingText, Done, Failed, Skipped, Stopped };
 
 // What a front end learns of one book: a copy, so it may be kept after the book
 // has gone.
@@ -13,7 +14,7 @@ struct BookReport {
     QString output;    // the DjVu file it gives, or would give
     BookState state = BookState::Waiting;
     // The status column's words: "Waiting", "PDF 40 %", "DjVu page 12 of 230",
-    // "Done (1.2 MB)", "Failed: <short reason>", "Skipped: DjVu exists", "Stopped".
+    // "DjVu text", "Done (1.2 MB)", "Failed: <short reason>", "Skipped: DjVu exists", "Stopped".
     QString status;
     QString reason;  // the whole reason of a failure, with the converter's last words
     QString warning; // said about a converted book (a damaged EPUB)

@@ -104,3 +104,8 @@ QString ConversionSummary::djvuFailed(const ProcessOutcome &outcome)
 {
     return QStringLiteral("pdf2djvu reported a failure") + howItEnded(outcome);
 }
+
+QString ConversionSummary::programFailed(const QString &program, const ProcessOutcome &outcome)
+{
+    return program + QStringLiteral(" reported a failure") + howItEnded(outcome);
+}

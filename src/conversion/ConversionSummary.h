@@ -32,6 +32,8 @@ public:
     static QString pdfFailed(const ProcessOutcome &outcome);
     static QString noDjvu(const ProcessOutcome &outcome);
     static QString djvuFailed(const ProcessOutcome &outcome);
+    // Any other program of a book's conversion that ended with a failure.
+    static QString programFailed(const QString &program, const ProcessOutcome &outcome);
 
 private:
     struct Failed {

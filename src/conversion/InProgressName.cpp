@@ -18,7 +18,7 @@ constexpr qsizetype MaxNameBytes = 255;
 
 const QRegularExpression &pattern()
 {
-    static const QRegularExpression expression(QStringLiteral("\\.quorvane-partial-([A-Za-z0-9]+)(?: \\(\\d+\\))?\\.(?:pdf|djvu)$"));
+    static const QRegularExpression expression(QStringLiteral("\\.quorvane-partial-([A-Za-z0-9]+)(?: \\(\\d+\\))?(?:\\.text)?\\.(?:pdf|djvu)$"));
     return expression;
 }
 
@@ -37,6 +37,21 @@ QString of(const QString &finalPath, const QString &runId)
         base.chop(1);
     const QString folder = finalPath.left(finalPath.size() - info.fileName().size());
     return folder + base + tail;
+}
+
+QString companionOf(const QString &inProgressPath)
+{
+    const QFileInfo info(inProgressPath);
+    const QString name = info.fileName();
+    const qsizetype markerAt = name.lastIndexOf(Marker);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (markerAt < 0 || dot <= markerAt)
+        return QString();
+    QString base = name.left(markerAt);
+    const QString tail = name.mid(markerAt, dot - markerAt) + QStringLiteral(".text") + name.mid(dot);
+    while (!base.isEmpty() && QFile::encodeName(base + tail).size() > MaxNameBytes)
+        base.chop(1);
+    return inProgressPath.left(inProgressPath.size() - name.size()) + base + tail;
 }
 
 int removeAbandoned(const QString &folder, const QString &privateFolder)

@@ -30,13 +30,14 @@ bool zip(const QString &folder, const QStringList &arguments)
 
 } // namespace
 
-bool EpubFixture::write(const QString &path, const QString &title, const QStringList &paragraphs)
+bool EpubFixture::write(const QString &path, const QString &title, const QStringList &paragraphs,
+                        const QString &language)
 {
     QTemporaryDir work;
     const QString root = work.path();
     QString body;
     for (const QString &paragraph : paragraphs)
-        body += QStringLiteral("<p>") + escaped(paragraph) + QStringLiteral("</p>\n");
+        body += QStringLiteral("<p dir=\"auto\">") + escaped(paragraph) + QStringLiteral("</p>\n");
 
     const bool written =
         put(root + QStringLiteral("/mimetype"), QStringLiteral("application/epub+zip"))
@@ -50,7 +51,8 @@ bool EpubFixture::write(const QString &path, const QString &title, const QString
                               "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"2.0\" unique-identifier=\"id\">\n"
                               "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n"
                               "<dc:title>") + escaped(title)
-                   + QStringLiteral("</dc:title><dc:language>en</dc:language>"
+                   + QStringLiteral("</dc:title><dc:language>") + escaped(language)
+                   + QStringLiteral("</dc:language>"
                                     "<dc:identifier id=\"id\">quorvane-test-book</dc:identifier>\n</metadata>\n"
                                     "<manifest>\n"
                                     "<item id=\"ncx\" href=\"toc.ncx\" media-type=\"application/x-dtbncx+xml\"/>\n"
@@ -66,8 +68,9 @@ bool EpubFixture::write(const QString &path, const QString &title, const QString
                                     "</navPoint></navMap>\n</ncx>\n"))
         && put(root + QStringLiteral("/OEBPS/chapter1.xhtml"),
                QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                              "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>") + escaped(title)
-                   + QStringLiteral("</title></head>\n<body>\n<h1>") + escaped(title) + QStringLiteral("</h1>\n") + body
+                              "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"") + escaped(language)
+                   + QStringLiteral("\"><head><title>") + escaped(title)
+                   + QStringLiteral("</title></head>\n<body>\n<h1 dir=\"auto\">") + escaped(title) + QStringLiteral("</h1>\n") + body
                    + QStringLiteral("</body></html>\n"));
     if (!written)
         return false;

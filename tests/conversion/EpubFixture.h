@@ -8,6 +8,8 @@
 class EpubFixture
 {
 public:
-    // Writes the book at path; false when zip failed.
-    static bool write(const QString &path, const QString &title, const QStringList &paragraphs);
+    // Writes the book at path; false when zip failed. language is the package's
+    // dc:language; paragraphs take their direction from their own letters.
+    static bool write(const QString &path, const QString &title, const QStringList &paragraphs,
+                      const QString &language = QStringLiteral("en"));
 };

@@ -113,6 +113,27 @@ private slots:
         QCOMPARE(InProgressName::of(finalPath, QStringLiteral("Ab12Cd")), expected);
     }
 
+    void companionNames_data()
+    {
+        QTest::addColumn<QString>("inProgress");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("djvu") << QStringLiteral("/out/a.b.quorvane-partial-Ab12Cd.djvu")
+                              << QStringLiteral("/out/a.b.quorvane-partial-Ab12Cd.text.djvu");
+        QTest::newRow("numbered") << QStringLiteral("/out/a.quorvane-partial-Ab12Cd (2).djvu")
+                                  << QStringLiteral("/out/a.quorvane-partial-Ab12Cd (2).text.djvu");
+        QTest::newRow("long name is shortened")
+            << QStringLiteral("/out/") + QString(255 - 29, QLatin1Char('x')) + QStringLiteral(".quorvane-partial-Ab12Cd.djvu")
+            << QStringLiteral("/out/") + QString(255 - 34, QLatin1Char('x'))
+                   + QStringLiteral(".quorvane-partial-Ab12Cd.text.djvu");
+        QTest::newRow("a user's file has none") << QStringLiteral("/out/a.djvu") << QString();
+    }
+    void companionNames()
+    {
+        QFETCH(QString, inProgress);
+        QFETCH(QString, expected);
+        QCOMPARE(InProgressName::companionOf(inProgress), expected);
+    }
+
     void onlyTheInProgressFilesOfDeadRunsAreCleared()
     {
         TestTree tree;
@@ -126,14 +147,16 @@ private slots:
         const QString out = tree.makeFolder(QStringLiteral("out"));
         const QString deadPdf = tree.writeFile(QStringLiteral("out/a.quorvane-partial-") + deadId + QStringLiteral(".pdf"));
         const QString deadDjvu = tree.writeFile(QStringLiteral("out/b.quorvane-partial-") + deadId + QStringLiteral(".djvu"));
+        const QString deadCompanion = tree.writeFile(InProgressName::companionOf(deadDjvu).mid(tree.root().size() + 1));
         const QString livePdf = tree.writeFile(QStringLiteral("out/c.quorvane-partial-") + living->id() + QStringLiteral(".pdf"));
         const QString usersPdf = tree.writeFile(QStringLiteral("out/a.pdf"));
         const QString usersOther = tree.writeFile(QStringLiteral("out/a.quorvane-partial-") + deadId + QStringLiteral(".txt"));
         const QString linked = tree.makeLink(QStringLiteral("out/d.quorvane-partial-") + deadId + QStringLiteral(".pdf"), usersPdf);
 
-        QCOMPARE(InProgressName::removeAbandoned(out, privateFolder), 2);
+        QCOMPARE(InProgressName::removeAbandoned(out, privateFolder), 3);
         QVERIFY(!QFileInfo::exists(deadPdf));
         QVERIFY(!QFileInfo::exists(deadDjvu));
+        QVERIFY(!QFileInfo::exists(deadCompanion));
         for (const QString &kept : {livePdf, usersPdf, usersOther, linked})
             QVERIFY2(QFileInfo(kept).isSymLink() || QFileInfo::exists(kept), qPrintable(kept));
     }
