@@ -99,9 +99,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The runtime archive starts the toolkit's Python code with the system's interpreter
 # and libraries, and the second converter is a link to the installed one; zip makes
-# the archive at installation.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "calibre, pdf2djvu, qt6-qpa-plugins, fonts-liberation, xdg-utils, zip")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "djvulibre-bin")
+# the archive at installation. quorvane-pages makes picture books' DjVu files with
+# DjVuLibre's encoders (djvulibre-bin) and reads WebP pages through Qt's image
+# format plugins.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "calibre, pdf2djvu, djvulibre-bin, qt6-qpa-plugins, fonts-liberation, xdg-utils, zip")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-image-formats-plugins")
 # Our own maintainer scripts: they make and remove the runtime archive, and they
 # keep CPack from adding ldconfig calls for the private library in /usr/lib/quorvane.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA

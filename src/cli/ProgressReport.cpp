@@ -70,6 +70,8 @@ void ProgressReport::bookChanged(const BookConversion &book)
             note(QStringLiteral("start %1 -> %2").arg(DisplayPath::of(source), DisplayPath::of(book.plan().djvu)));
         else if (book.state() == BookConversion::State::MakingDjvu)
             note(QStringLiteral("djvu %1 (%2 pages)").arg(DisplayPath::of(source)).arg(book.pages()));
+        else if (book.state() == BookConversion::State::MakingPages)
+            note(QStringLiteral("pages %1 (%2 picture pages)").arg(DisplayPath::of(source)).arg(book.pages()));
     }
     scheduleRedraw();
 }

@@ -2,6 +2,7 @@
 
 #include "conversion/BookPlan.h"
 #include "conversion/ConverterProcess.h"
+#include "conversion/PicturePages.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -20,18 +21,23 @@ struct ConverterSetup {
     std::function<QStringList()> secondStageOptions;
     // Leave an existing result alone instead of replacing it.
     bool skipExisting = false;
+    // quorvane-pages, which makes a picture book's DjVu from its pages; empty: the
+    // one beside the program.
+    QString pagesProgram;
 };
 
 // One entry of a run: its PDF stage, then its DjVu stage, each a converter that is
 // started and left to signal its end. The result is written under an in-progress
 // name and renamed into place only when complete, so a failed or stopped book
 // never leaves a partial DjVu and never destroys a good one that was there.
+// A picture book (a spine of images or SVG pages, which the toolkit cannot lay
+// out) takes the pages path instead: quorvane-pages makes its DjVu from the pages.
 class BookConversion : public QObject
 {
     Q_OBJECT
 
 public:
-    enum class State { Waiting, MakingPdf, MakingDjvu, Done, Failed, Skipped, Stopped };
+    enum class State { Waiting, MakingPdf, MakingDjvu, MakingPages, Done, Failed, Skipped, Stopped };
 
     // Stage 1 is the smaller part of a book's time; pdf2djvu takes the rest.
     static constexpr double FirstStageShare = 0.3;
@@ -49,10 +55,13 @@ public:
 
     const BookPlan &plan() const { return m_plan; }
     State state() const { return m_state; }
-    bool isActive() const { return m_state == State::MakingPdf || m_state == State::MakingDjvu; }
+    bool isActive() const
+    {
+        return m_state == State::MakingPdf || m_state == State::MakingDjvu || m_state == State::MakingPages;
+    }
     bool isOver() const { return m_state >= State::Done; }
     // The status column's text: "Waiting", "PDF 40 %", "DjVu page 12 of 230",
-    // "Done (1.2 MB)", "Failed: <short reason>", "Skipped: DjVu exists", "Stopped".
+    // "Pages 12 of 40", "Done (1.2 MB)", "Failed: <short reason>", "Skipped: DjVu exists", "Stopped".
     QString statusText() const;
     // The whole reason of a failure, with the converter's last words; a warning
     // about a converted book (damaged EPUB) otherwise.
@@ -85,6 +94,11 @@ private:
     void firstStageEnded(const ProcessOutcome &outcome);
     void startSecondStage();
     void secondStageEnded(const ProcessOutcome &outcome);
+    // The pages path; rescued: the toolkit failed on the book first.
+    void startPagesStage(bool rescued);
+    void pagesStageEnded(const ProcessOutcome &outcome);
+    // Renames the finished DjVu into place and ends the book.
+    void putInPlace(qint64 size);
     void onLine(const QString &line);
     void settle(State state, const QString &reason = QString());
     void settleLater(State state, const QString &reason = QString());
@@ -101,5 +115,7 @@ private:
     int m_page = 0;
     qint64 m_djvuSize = 0;
     bool m_stopRequested = false;
+    PicturePages m_pictures;
+    bool m_toolkitFoundNoPages = false;
     QElapsedTimer m_clock;
 };

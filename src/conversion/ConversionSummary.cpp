@@ -104,3 +104,8 @@ QString ConversionSummary::djvuFailed(const ProcessOutcome &outcome)
 {
     return QStringLiteral("pdf2djvu reported a failure") + howItEnded(outcome);
 }
+
+QString ConversionSummary::pagesFailed(const ProcessOutcome &outcome)
+{
+    return QStringLiteral("the pages could not be made into a DjVu file") + howItEnded(outcome);
+}

@@ -32,6 +32,7 @@ public:
     static QString pdfFailed(const ProcessOutcome &outcome);
     static QString noDjvu(const ProcessOutcome &outcome);
     static QString djvuFailed(const ProcessOutcome &outcome);
+    static QString pagesFailed(const ProcessOutcome &outcome);
 
 private:
     struct Failed {
