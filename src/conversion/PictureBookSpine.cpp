@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 
 // Package, navigation and NCX documents are small; a larger one is not read.
@@ -191,6 +193,12 @@ QList<OutlineEntry> outlineOf(const Package &package, const BookEntries &entries
 }
 
 } // namespace
+
+bool operator==(const OutlineEntry &a, const OutlineEntry &b)
+{
+    return a.title == b.title && a.page == b.page
+        && std::equal(a.children.cbegin(), a.children.cend(), b.children.cbegin(), b.children.cend());
+}
 
 bool PictureBookSpine::isPictureType(const QString &mediaType)
 {

@@ -23,9 +23,9 @@ struct OutlineEntry {
     QString title;
     int page = 0;
     QList<OutlineEntry> children;
-
-    bool operator==(const OutlineEntry &) const = default;
 };
+
+bool operator==(const OutlineEntry &a, const OutlineEntry &b);
 
 // What the package document of an EPUB says about its pages, read without the
 // e-book toolkit: a book whose spine is made of pictures (image or SVG pages, as

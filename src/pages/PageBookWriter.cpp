@@ -86,6 +86,7 @@ void PageBookWriter::encodeNextPage()
     if (call.tool.isEmpty())
         return fail(which + QStringLiteral(" cannot be written to ") + m_pagesFolder->path());
     m_toolInput = call.input;
+    m_pageName = which;
     run(call.tool, call.arguments, [this] { encodeNextPage(); });
 }
 
@@ -124,10 +125,9 @@ void PageBookWriter::toolEnded(int exitCode, QProcess::ExitStatus status)
 {
     if (!m_toolInput.isEmpty())
         QFile::remove(m_toolInput);
-    m_toolInput.clear();
     if (status != QProcess::NormalExit || exitCode != 0) {
         const QString said = QString::fromLocal8Bit(m_tool.readAll()).trimmed().section(QLatin1Char('\n'), -1);
-        QString problem = m_toolName
+        QString problem = (m_toolInput.isEmpty() ? QString() : m_pageName + QStringLiteral(": ")) + m_toolName
             + (status == QProcess::NormalExit ? QStringLiteral(" failed (exit code %1)").arg(exitCode)
                                               : QStringLiteral(" ended abnormally"));
         if (!said.isEmpty())
@@ -135,6 +135,7 @@ void PageBookWriter::toolEnded(int exitCode, QProcess::ExitStatus status)
         return fail(problem);
     }
     m_tool.readAll();
+    m_toolInput.clear();
     const std::function<void()> next = std::move(m_afterTool);
     next();
 }

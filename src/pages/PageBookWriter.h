@@ -54,7 +54,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_pagesFolder;
     QProcess m_tool;
     QString m_toolName;
-    QString m_toolInput;
+    QString m_toolInput; // the page file an encoder reads; empty for the other tools
+    QString m_pageName;
     std::function<void()> m_afterTool;
     int m_next = 0;
 };
