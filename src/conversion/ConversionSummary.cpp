@@ -107,5 +107,8 @@ QString ConversionSummary::djvuFailed(const ProcessOutcome &outcome)
 
 QString ConversionSummary::pagesFailed(const ProcessOutcome &outcome)
 {
-    return QStringLiteral("the pages could not be made into a DjVu file") + howItEnded(outcome);
+    // quorvane-pages counts pages on standard output and says what failed on standard error.
+    ProcessOutcome said = outcome;
+    said.lastOutputLine.clear();
+    return QStringLiteral("the pages could not be made into a DjVu file") + howItEnded(said);
 }
