@@ -181,19 +181,22 @@ void BookConversion::startPagesStage(bool rescued)
 {
     if (const QString lacks = m_pictures.warning(rescued); !lacks.isEmpty() && m_plan.warning.isEmpty())
         m_plan.warning = lacks;
-    const QString program = m_setup.pagesProgram.isEmpty()
-        ? Platform::programFolder() + QStringLiteral("/quorvane-pages")
-        : m_setup.pagesProgram;
     const int dpi = PicturePages::dpiOf(m_setup.secondStageOptions ? m_setup.secondStageOptions() : QStringList());
     m_state = State::MakingPages;
     m_page = 0;
     m_pages = std::max(1, m_pictures.pageCount());
     // Step 174 makes the DjVu, on either path.
-    if (!startStage(174, program, PicturePages::arguments(m_plan.source, m_plan.partialDjvu, dpi, m_setup.workFolder),
+    if (!startStage(174, pagesProgram(), PicturePages::arguments(m_plan.source, m_plan.partialDjvu, dpi, m_setup.workFolder),
                     &BookConversion::pagesStageEnded)) {
         removeFile(m_plan.partialDjvu);
         settleLater(State::Failed, QStringLiteral("an unexpected failure stopped quorvane-pages"));
     }
+}
+
+QString BookConversion::pagesProgram() const
+{
+    return m_setup.pagesProgram.isEmpty() ? Platform::programFolder() + QStringLiteral("/quorvane-pages")
+                                          : m_setup.pagesProgram;
 }
 
 void BookConversion::pagesStageEnded(const ProcessOutcome &outcome)
@@ -204,7 +207,7 @@ void BookConversion::pagesStageEnded(const ProcessOutcome &outcome)
         return settle(State::Stopped);
     }
     if (!outcome.started)
-        return settle(State::Failed, ConversionSummary::notStarted(QStringLiteral("quorvane-pages"), outcome));
+        return settle(State::Failed, ConversionSummary::notStarted(pagesProgram(), outcome));
     const qint64 size = regularFileSize(m_plan.partialDjvu);
     if (size <= 0 || outcome.crashed || outcome.exitCode != 0) {
         const QString reason = failureOnDisk(ConversionSummary::pagesFailed(outcome));

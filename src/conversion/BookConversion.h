@@ -97,6 +97,7 @@ private:
     // The pages path; rescued: the toolkit failed on the book first.
     void startPagesStage(bool rescued);
     void pagesStageEnded(const ProcessOutcome &outcome);
+    QString pagesProgram() const;
     // Renames the finished DjVu into place and ends the book.
     void putInPlace(qint64 size);
     void onLine(const QString &line);

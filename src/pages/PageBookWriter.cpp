@@ -13,9 +13,6 @@
 
 namespace {
 
-// One page file, as stored in the book; larger ones are refused rather than read.
-constexpr qint64 MaxPageBytes = qint64(256) << 20;
-
 const QStringList Tools{QStringLiteral("c44"), QStringLiteral("cjb2"), QStringLiteral("djvm"), QStringLiteral("djvused")};
 
 } // namespace
@@ -74,10 +71,8 @@ void PageBookWriter::encodeNextPage()
     const int index = m_next++;
     const PicturePage &page = m_spine.pages[index];
     const QString which = QStringLiteral("page %1 (%2)").arg(index + 1).arg(page.path);
-    const auto bytes = m_archive->read(page.path, MaxPageBytes);
-    if (!bytes)
-        return fail(which + QStringLiteral(" cannot be read from the book"));
-    const PageRenderer::Result rendered = PageRenderer::render(*bytes, page, m_options.dpi);
+    const PageRenderer::Result rendered =
+        PageRenderer::render(*m_archive, page, m_options.dpi, m_pagesFolder->filePath(QStringLiteral("book")));
     if (rendered.image.isNull())
         return fail(which + QStringLiteral(" cannot be drawn: ") + rendered.problem);
     const QString base = m_pagesFolder->filePath(QStringLiteral("page"));

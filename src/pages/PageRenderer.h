@@ -2,6 +2,8 @@
 
 #include "conversion/PictureBookSpine.h"
 
+class BookEntries;
+
 #include <QByteArray>
 #include <QImage>
 
@@ -23,6 +25,23 @@ struct Result {
 // is drawn at dpi.
 QSize svgPixels(const QSizeF &viewBox, int dpi);
 
+// A page from its bytes alone.
 Result render(const QByteArray &bytes, const PicturePage &page, int dpi);
+
+// A page of the book. An SVG page that draws pictures of the book (<image
+// href="p1.jpg">) is drawn from a copy in scratchFolder with those pictures
+// beside it, since Qt finds such pictures only beside an SVG file; a picture it
+// names that the book lacks fails the page rather than leave a blank.
+Result render(const BookEntries &book, const PicturePage &page, int dpi, const QString &scratchFolder);
+
+// A picture an SVG page draws: the link as written (which Qt takes as a file path
+// beside the SVG file, without decoding it) and the book's entry it names.
+struct SvgPicture {
+    QString href;
+    QString entry;
+};
+
+// The pictures of the book that an SVG page's <image> elements name.
+QList<SvgPicture> svgPictures(const QByteArray &svg, const QString &svgEntry);
 
 } // namespace PageRenderer

@@ -6,6 +6,19 @@
 
 #include <cstdio>
 
+namespace {
+
+// Qt's own remarks (the offscreen platform's runtime folder, SVG features it
+// passes over) are not this program's words: the conversion run reports the last
+// line on standard error as the reason of a failure.
+void onlySevereMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "quorvane-pages: %s\n", message.toLocal8Bit().constData());
+}
+
+} // namespace
+
 // quorvane-pages: makes a DjVu document from the pages of a picture book (an EPUB
 // whose spine lists images or SVG pages). Started by the conversion run, one
 // process per book, in its own process group so that stopping the run ends it
@@ -15,6 +28,7 @@ int main(int argc, char *argv[])
     // Pages are drawn off screen; the program never shows a window, also when a
     // display is there, and the tools it starts inherit the same.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(onlySevereMessages);
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("quorvane-pages"));
     // Scanned pages can be large; a page of 120 megapixels in 32-bit colour fits.

@@ -1,3 +1,4 @@
+#include "conversion/BookEntries.h"
 #include "pages/DjvusedScript.h"
 #include "pages/PageEncoder.h"
 #include "pages/PageRenderer.h"
@@ -17,6 +18,18 @@ QByteArray encoded(const QImage &image, const char *format)
     return bytes;
 }
 
+class MemoryEntries : public BookEntries
+{
+public:
+    QHash<QString, QByteArray> files;
+
+    bool contains(const QString &name) const override { return files.contains(name); }
+    std::optional<QByteArray> read(const QString &name, qint64) const override
+    {
+        return files.contains(name) ? std::optional<QByteArray>(files.value(name)) : std::nullopt;
+    }
+};
+
 } // namespace
 
 class TestPageRendering : public QObject
@@ -30,6 +43,7 @@ private slots:
     void svgSize();
     void drawsOnWhite();
     void unreadablePage();
+    void svgDrawsPicturesOfTheBook();
     void script_data();
     void script();
 };
@@ -116,6 +130,36 @@ void TestPageRendering::unreadablePage()
     QVERIFY(!PageRenderer::render("not a picture", png, 300).problem.isEmpty());
     PicturePage svg{QStringLiteral("p.svg"), QStringLiteral("image/svg+xml"), {}};
     QVERIFY(PageRenderer::render("<svg", svg, 300).image.isNull());
+}
+
+void TestPageRendering::svgDrawsPicturesOfTheBook()
+{
+    QImage green(8, 8, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    MemoryEntries book;
+    book.files.insert(QStringLiteral("OPS/img/p 1.png"), encoded(green, "PNG"));
+    book.files.insert(QStringLiteral("OPS/svg/page.svg"),
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                      "viewBox=\"0 0 96 96\"><image width=\"96\" height=\"96\" xlink:href=\"../img/p%201.png\"/>"
+                      "<image href=\"https://example.org/elsewhere.png\"/></svg>");
+    const QList<PageRenderer::SvgPicture> pictures =
+        PageRenderer::svgPictures(book.files.value(QStringLiteral("OPS/svg/page.svg")), QStringLiteral("OPS/svg/page.svg"));
+    QCOMPARE(pictures.size(), 1);
+    QCOMPARE(pictures.first().entry, QStringLiteral("OPS/img/p 1.png"));
+    QCOMPARE(pictures.first().href, QStringLiteral("../img/p%201.png"));
+
+    QTemporaryDir scratch;
+    const PicturePage page{QStringLiteral("OPS/svg/page.svg"), QStringLiteral("image/svg+xml"), {}};
+    const PageRenderer::Result drawn = PageRenderer::render(book, page, 96, scratch.filePath(QStringLiteral("book")));
+    QVERIFY2(!drawn.image.isNull(), qPrintable(drawn.problem));
+    QCOMPARE(drawn.image.pixel(48, 48), qRgb(0, 255, 0));
+    QVERIFY(!QFileInfo::exists(scratch.filePath(QStringLiteral("book"))));
+
+    // A picture the book lacks fails the page instead of leaving it blank.
+    book.files.remove(QStringLiteral("OPS/img/p 1.png"));
+    const PageRenderer::Result missing = PageRenderer::render(book, page, 96, scratch.filePath(QStringLiteral("book")));
+    QVERIFY(missing.image.isNull());
+    QCOMPARE(missing.problem, QStringLiteral("its picture OPS/img/p 1.png is missing from the book"));
 }
 
 void TestPageRendering::script_data()
