@@ -56,9 +56,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # and libraries, and the second converter is a link to the installed one; zip makes
 # the archive at installation. Right-to-left books get their hidden text through
 # pdftotext and djvused; a font with Arabic and Hebrew letters lets them render.
+# quorvane-pages makes picture books' DjVu files with DjVuLibre's encoders and
+# reads WebP pages through Qt's image format plugins.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "calibre, pdf2djvu, poppler-utils, djvulibre-bin, qt6-qpa-plugins, fonts-liberation, xdg-utils, zip")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, qt6-image-formats-plugins")
 # Our own maintainer scripts: they make and remove the runtime archive, and they
 # keep CPack from adding ldconfig calls for the private library in /usr/lib/quorvane.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA

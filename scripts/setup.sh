@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev qt6-image-formats-plugins
   libzip-dev zlib1g-dev libdeflate-dev
   calibre pdf2djvu djvulibre-bin poppler-utils
   fonts-liberation fonts-dejavu-core xvfb xauth xdg-utils

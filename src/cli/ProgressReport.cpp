@@ -71,6 +71,8 @@ void ProgressReport::bookChanged(const BookReport &book)
             note(QStringLiteral("start %1 -> %2").arg(DisplayPath::of(source), DisplayPath::of(book.output)));
         else if (book.state == BookState::MakingDjvu)
             note(QStringLiteral("djvu %1 (%2 pages)").arg(DisplayPath::of(source)).arg(book.pages));
+        else if (book.state == BookState::MakingPages)
+            note(QStringLiteral("pages %1 (%2 picture pages)").arg(DisplayPath::of(source)).arg(book.pages));
     }
     scheduleRedraw();
 }

@@ -1,6 +1,7 @@
 #include "conversion/BookConversion.h"
 
 #include "common/FileUtilities.h"
+#include "common/Platform.h"
 #include "common/StepTrap.h"
 #include "conversion/ConversionSummary.h"
 #include "conversion/ConverterProgress.h"
@@ -71,6 +72,9 @@ void BookConversion::start()
         return settleLater(State::Failed, m_plan.refusal);
     if (m_setup.skipExisting && regularFileSize(m_plan.djvu) > 0)
         return settleLater(State::Skipped);
+    m_pictures = PicturePages::of(m_plan.source);
+    if (m_pictures.takesBookAtOnce())
+        return startPagesStage(false);
     startFirstStage();
 }
 
@@ -139,6 +143,10 @@ void BookConversion::firstStageEnded(const ProcessOutcome &outcome)
         return;
 
     const bool failed = outcome.crashed || outcome.exitCode != 0;
+    if (failed && m_toolkitFoundNoPages && m_pictures.canRescue()) {
+        removePdf();
+        return startPagesStage(true);
+    }
     const bool havePdf = regularFileSize(m_plan.pdf) > 0;
     if (failed || !havePdf) {
         // Said before the partial PDF goes, which frees what filled the disk.
@@ -221,6 +229,53 @@ void BookConversion::finishDjvu()
 {
     const qint64 size = regularFileSize(m_plan.partialDjvu);
     removePdf();
+    putInPlace(size);
+}
+
+void BookConversion::startPagesStage(bool rescued)
+{
+    if (const QString lacks = m_pictures.warning(rescued); !lacks.isEmpty() && m_plan.warning.isEmpty())
+        m_plan.warning = lacks;
+    const int dpi = PicturePages::dpiOf(m_setup.secondStageOptions ? m_setup.secondStageOptions() : QStringList());
+    m_state = State::MakingPages;
+    m_page = 0;
+    m_pages = std::max(1, m_pictures.pageCount());
+    // Starting the program that makes the DjVu is the same step on either path.
+    if (!startStage(HandlerSteps::StartConverting::StartSecondConverter, pagesProgram(), PicturePages::arguments(m_plan.source, m_plan.partialDjvu, dpi, m_setup.workFolder),
+                    &BookConversion::pagesStageEnded)) {
+        removeFile(m_plan.partialDjvu);
+        settleLater(State::Failed, QStringLiteral("an unexpected failure stopped quorvane-pages"));
+    }
+}
+
+QString BookConversion::pagesProgram() const
+{
+    return m_setup.pagesProgram.isEmpty() ? Platform::programFolder() + QStringLiteral("/quorvane-pages")
+                                          : m_setup.pagesProgram;
+}
+
+void BookConversion::pagesStageEnded(const ProcessOutcome &outcome)
+{
+    emit stageEnded();
+    if (m_stopRequested) {
+        removeFile(m_plan.partialDjvu);
+        return settle(State::Stopped);
+    }
+    if (!outcome.started)
+        return settle(State::Failed, ConversionSummary::notStarted(pagesProgram(), outcome));
+    if (settledOutOfMemory(outcome, QStringLiteral("quorvane-pages")))
+        return;
+    const qint64 size = regularFileSize(m_plan.partialDjvu);
+    if (size <= 0 || outcome.crashed || outcome.exitCode != 0) {
+        const QString reason = failureOnDisk(ConversionSummary::pagesFailed(outcome));
+        removeFile(m_plan.partialDjvu);
+        return settle(State::Failed, reason);
+    }
+    putInPlace(size);
+}
+
+void BookConversion::putInPlace(qint64 size)
+{
     // The finished file replaces the old one in one step: there is never a moment
     // without a whole DjVu at that name.
     if (std::rename(QFile::encodeName(m_plan.partialDjvu).constData(), QFile::encodeName(m_plan.djvu).constData()) != 0) {
@@ -258,7 +313,14 @@ QString BookConversion::failureOnDisk(const QString &stageFailure) const
 
 void BookConversion::onLine(const QString &line)
 {
-    if (m_state == State::MakingPdf) {
+    if (m_state == State::MakingPages) {
+        if (const auto page = PicturePages::pageOf(line); page && *page != m_page) {
+            m_page = *page;
+            emit changed();
+        }
+    } else if (m_state == State::MakingPdf) {
+        if (PicturePages::isEmptySpineError(line))
+            m_toolkitFoundNoPages = true;
         if (const auto percent = ConverterProgress::percentOf(line); percent && *percent != m_percent) {
             m_percent = *percent;
             emit changed();
@@ -315,6 +377,8 @@ double BookConversion::workDone() const
         return m_pages * FirstStageShare * m_percent / 100.0;
     case State::MakingDjvu:
         return m_pages * (FirstStageShare + (1.0 - FirstStageShare) * std::min(m_page, m_pages) / m_pages);
+    case State::MakingPages:
+        return double(std::min(m_page, m_pages));
     default:
         return m_pages;
     }
@@ -331,11 +395,14 @@ QString BookConversion::statusText() const
         return m_page > 0 ? QStringLiteral("DjVu page %1 of %2").arg(m_page).arg(m_pages) : QStringLiteral("DjVu");
     case State::MakingText:
         return QStringLiteral("DjVu text");
+    case State::MakingPages:
+        return QStringLiteral("Pages %1 of %2").arg(m_page).arg(m_pages);
     case State::Done: {
         QString text = QStringLiteral("Done (")
             + QLocale::c().formattedDataSize(m_djvuSize, 1, QLocale::DataSizeTraditionalFormat) + QLatin1Char(')');
+        // The head of the warning: "damaged EPUB, the result may be incomplete".
         if (!m_plan.warning.isEmpty())
-            text += QStringLiteral(", damaged EPUB, the result may be incomplete");
+            text += QStringLiteral(", ") + shortReason(m_plan.warning);
         else if (!m_textWarning.isEmpty())
             text += QStringLiteral(", text not searchable");
         return text;

@@ -4,6 +4,7 @@
 #include "conversion/BookPlan.h"
 #include "conversion/BookReport.h"
 #include "conversion/ConverterProcess.h"
+#include "conversion/PicturePages.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -30,12 +31,17 @@ struct ConverterSetup {
     // order; empty: pdftotext and djvused from the PATH.
     QString pdfToText;
     QString djvuEditor;
+    // quorvane-pages, which makes a picture book's DjVu from its pages; empty: the
+    // one beside the program.
+    QString pagesProgram;
 };
 
 // One entry of a run: its PDF stage, then its DjVu stage, each a converter that is
 // started and left to signal its end. The result is written under an in-progress
 // name and renamed into place only when complete, so a failed or stopped book
 // never leaves a partial DjVu and never destroys a good one that was there.
+// A picture book (a spine of images or SVG pages, which the toolkit cannot lay
+// out) takes the pages path instead: quorvane-pages makes its DjVu from the pages.
 class BookConversion : public QObject
 {
     Q_OBJECT
@@ -63,7 +69,8 @@ public:
     State state() const { return m_state; }
     bool isActive() const
     {
-        return m_state == State::MakingPdf || m_state == State::MakingDjvu || m_state == State::MakingText;
+        return m_state == State::MakingPdf || m_state == State::MakingDjvu || m_state == State::MakingText
+            || m_state == State::MakingPages;
     }
     bool isOver() const { return m_state >= State::Done; }
     // The status column's text (see BookReport::status).
@@ -110,6 +117,12 @@ private:
     void textStepEnded(bool stopped, const QString &warning);
     // Puts the finished DjVu in place.
     void finishDjvu();
+    // The pages path; rescued: the toolkit failed on the book first.
+    void startPagesStage(bool rescued);
+    void pagesStageEnded(const ProcessOutcome &outcome);
+    QString pagesProgram() const;
+    // Renames the finished DjVu into place and ends the book.
+    void putInPlace(qint64 size);
     void onLine(const QString &line);
     void settle(State state, const QString &reason = QString());
     void settleLater(State state, const QString &reason = QString());
@@ -132,5 +145,7 @@ private:
     bool m_stopRequested = false;
     bool m_ranOutOfMemory = false;
     qint64 m_memoryKillsAtStart = -1;
+    PicturePages m_pictures;
+    bool m_toolkitFoundNoPages = false;
     QElapsedTimer m_clock;
 };

@@ -3,8 +3,9 @@
 #include <QString>
 
 // Where one book of a run stands.
-// MakingText: a right-to-left book's DjVu gets its hidden text in reading order.
-enum class BookState { Waiting, MakingPdf, MakingDjvu, MakingText, Done, Failed, Skipped, Stopped };
+// MakingText: a right-to-left book's DjVu gets its hidden text in reading order;
+// MakingPages: a picture book's DjVu is made from its pages.
+enum class BookState { Waiting, MakingPdf, MakingDjvu, MakingText, MakingPages, Done, Failed, Skipped, Stopped };
 
 // What a front end learns of one book: a copy, so it may be kept after the book
 // has gone.
@@ -14,7 +15,7 @@ struct BookReport {
     QString output;    // the DjVu file it gives, or would give
     BookState state = BookState::Waiting;
     // The status column's words: "Waiting", "PDF 40 %", "DjVu page 12 of 230",
-    // "DjVu text", "Done (1.2 MB)", "Failed: <short reason>", "Skipped: DjVu exists", "Stopped".
+    // "DjVu text", "Pages 12 of 40", "Done (1.2 MB)", "Failed: <short reason>", "Skipped: DjVu exists", "Stopped".
     QString status;
     QString reason;  // the whole reason of a failure, with the converter's last words
     QString warning; // said about a converted book (a damaged EPUB)

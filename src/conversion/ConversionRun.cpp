@@ -200,6 +200,7 @@ bool ConversionRun::start(const ConversionOptions &options)
 
     run.setup.firstConverter = firstConverter();
     run.setup.secondConverter = secondConverter();
+    run.setup.pagesProgram = m_programFolder + QStringLiteral("/quorvane-pages");
     run.setup.workFolder = m_runtime.workFolder();
     run.setup.firstStageOptions = options.firstConverterOptions;
     run.setup.secondStageOptions = [this] { return secondStageOptions(); };

@@ -109,3 +109,11 @@ QString ConversionSummary::programFailed(const QString &program, const ProcessOu
 {
     return program + QStringLiteral(" reported a failure") + howItEnded(outcome);
 }
+
+QString ConversionSummary::pagesFailed(const ProcessOutcome &outcome)
+{
+    // quorvane-pages counts pages on standard output and says what failed on standard error.
+    ProcessOutcome said = outcome;
+    said.lastOutputLine.clear();
+    return QStringLiteral("the pages could not be made into a DjVu file") + howItEnded(said);
+}

@@ -34,6 +34,7 @@ public:
     static QString djvuFailed(const ProcessOutcome &outcome);
     // Any other program of a book's conversion that ended with a failure.
     static QString programFailed(const QString &program, const ProcessOutcome &outcome);
+    static QString pagesFailed(const ProcessOutcome &outcome);
 
 private:
     struct Failed {
