@@ -35,7 +35,8 @@ enum class AddFolder {
     ChooseFolder = 106,
     StoreLastFolder = 110,
     // The folder scan: the folder and every folder below it, then each one's files.
-    // quorvane-convert reports its own folder scans under these numbers too.
+    // quorvane-convert reports its own folder scans under these numbers too, where
+    // they are also Start Converting's first runtime steps: the description tells.
     CollectFolders = 114,
     AddFolderFiles = 116,
 };
