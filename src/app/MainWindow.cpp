@@ -14,6 +14,7 @@
 #include "common/ErrorReport.h"
 #include "common/Failure.h"
 #include "common/FileUtilities.h"
+#include "common/HandlerSteps.h"
 #include "common/HandlerTags.h"
 #include "common/Platform.h"
 #include "common/Prompts.h"
@@ -96,29 +97,30 @@ ProgressDisplay &MainWindow::progress()
 
 void MainWindow::startUp()
 {
+    using Step = HandlerSteps::StartUp;
     StepTrap trap(m_prompts, ErrorReport::handlerLocation(HandlerTags::StartUp));
     const QString &folder = m_environment.programFolder;
 
-    trap.step(100, [&] {
+    trap.step(Step::ApplySkin, [&] {
         applySkin(*this,
                   {m_controls.saveOptionFrame, m_controls.folderFrame, m_controls.toFolderOption,
                    m_controls.besideBookOption},
                   folder);
     });
     const QString handPath = folder + QStringLiteral("/HAND-M.CUR");
-    if (trap.test(102, [&] { return pathExists(handPath); }))
-        trap.step(104, [&] { m_pointer->setHandCursor(loadCursorFile(handPath)); });
+    if (pathExists(handPath))
+        trap.step(Step::LoadHandPointer, [&] { m_pointer->setHandCursor(loadCursorFile(handPath)); });
 
-    if (trap.test(108, [&] { return !m_samples->isSnapshotRecorded(); })) {
-        trap.step(108, [&] {
+    if (trap.test(Step::RecordSampleSnapshot, [&] { return !m_samples->isSnapshotRecorded(); })) {
+        trap.step(Step::RecordSampleSnapshot, [&] {
             if (m_recordSampleSnapshot)
                 m_recordSampleSnapshot();
         });
     }
 
-    trap.step(130, [&] { setWindowTitle(QString::fromUtf16(ProductName)); });
-    trap.step(130, [&] { setWindowIcon(applicationIcon()); });
-    trap.step(130, [&] { m_applicationTitle = ::applicationTitle(); });
+    setWindowTitle(QString::fromUtf16(ProductName));
+    trap.step(Step::SetCaptionAndIcon, [&] { setWindowIcon(applicationIcon()); });
+    m_applicationTitle = ::applicationTitle();
 
     m_output->restore(trap, [this] { return defaultOutputFolder(m_environment.desktopFolder()); });
     runUntrapped([this] { m_runOptions->restore(); });
@@ -251,7 +253,7 @@ void MainWindow::wireListCommands()
     m_addFiles = std::make_unique<AddFilesCommand>(list, m_prompts, HandlerTags::AddFiles);
     m_folderScan = std::make_unique<FolderScanCommand>(list, m_prompts, m_settings, *m_pointer,
                                                        HandlerTags::AddFolder);
-    m_clearList = std::make_unique<ClearListCommand>(list, m_prompts, *m_pointer, HandlerTags::ClearList);
+    m_clearList = std::make_unique<ClearListCommand>(list, *m_pointer);
     m_samples = std::make_unique<SampleFiles>(m_settings, m_prompts, m_environment.programFolder,
                                               HandlerTags::LoadSamples);
     m_recordSampleSnapshot = [this] { m_samples->recordSnapshot(); };

@@ -40,7 +40,7 @@ public:
     void startUp();
     void showCentred();
 
-    // Step 108: records the sample files while the store has none recorded.
+    // Start-up calls it to record the sample files while the store has none recorded.
     void setSampleSnapshotRecorder(std::function<void()> recorder);
 
     // Binds a button to a command handler. Closing the window while a modal command

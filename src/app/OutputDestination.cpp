@@ -1,6 +1,7 @@
 #include "app/OutputDestination.h"
 
 #include "common/ErrorReport.h"
+#include "common/HandlerSteps.h"
 #include "common/Prompts.h"
 #include "common/SettingsStore.h"
 #include "common/StepTrap.h"
@@ -48,39 +49,38 @@ void OutputDestination::saveFolderText()
 
 void OutputDestination::chooseFolder()
 {
+    using Step = HandlerSteps::ChooseOutputFolder;
     StepTrap trap(m_prompts, ErrorReport::handlerLocation(m_handlerTag));
     QString lastFolderDot;
     QString result;
-    trap.step(100, [&] { lastFolderDot = m_settings.readSetting(QStringLiteral("LastFolderDot"), QString()); });
-    trap.step(100, [&] { result = m_prompts.chooseFolder(QStringLiteral("Please select folder:"), lastFolderDot); });
+    trap.step(Step::ChooseFolder,
+              [&] { lastFolderDot = m_settings.readSetting(QStringLiteral("LastFolderDot"), QString()); });
+    trap.step(Step::ChooseFolder,
+              [&] { result = m_prompts.chooseFolder(QStringLiteral("Please select folder:"), lastFolderDot); });
     if (result.isEmpty())
         return;
-    trap.step(104, [&] { m_settings.writeSetting(QStringLiteral("LastFolderDot"), result); });
-    // The root "/" already ends in the separator and gets no second one.
-    if (trap.test(104, [&] { return !result.endsWith(QLatin1Char('/')); }))
-        trap.step(106, [&] { m_controls.folderEdit->setText(result + QLatin1Char('/')); });
-    else
-        trap.step(108, [&] { m_controls.folderEdit->setText(result); });
+    trap.step(Step::StoreLastFolder, [&] { m_settings.writeSetting(QStringLiteral("LastFolderDot"), result); });
+    // The root "/" already ends in the separator and gets no second one. The text's
+    // change handler stores it and answers for its own store failures.
+    m_controls.folderEdit->setText(result.endsWith(QLatin1Char('/')) ? result : result + QLatin1Char('/'));
 }
 
 void OutputDestination::restore(StepTrap &trap, const std::function<QString()> &defaultOutputFolder)
 {
-    trap.step(136, [&] {
+    using Step = HandlerSteps::StartUp;
+    trap.step(Step::RestoreFolderText, [&] {
         const QString defaultText = defaultOutputFolder();
         m_controls.folderEdit->setText(m_settings.readSetting(QStringLiteral("Text1"), defaultText));
     });
-    trap.step(138, [&] {
+    trap.step(Step::RestoreToFolderOption, [&] {
         setChosen(m_controls.toFolderOption,
                   SettingsStore::toBoolean(m_settings.readSetting(QStringLiteral("Option1"), 1)));
     });
-    trap.step(140, [&] {
+    trap.step(Step::RestoreBesideBookOption, [&] {
         setChosen(m_controls.besideBookOption,
                   SettingsStore::toBoolean(m_settings.readSetting(QStringLiteral("Option2"), 0)));
     });
-    if (trap.test(142, [&] { return destination() == Destination::Folder; }))
-        trap.step(144, [&] { m_controls.folderFrame->setEnabled(true); });
-    else
-        trap.step(146, [&] { m_controls.folderFrame->setEnabled(false); });
+    m_controls.folderFrame->setEnabled(destination() == Destination::Folder);
 }
 
 void OutputDestination::setChosen(QRadioButton *option, bool chosen)

@@ -40,8 +40,9 @@ public:
     // "...": picks the output folder.
     void chooseFolder();
 
-    // Start-up steps 136 to 146: the folder text and the choice from the store.
-    // defaultOutputFolder is asked first, also when a folder text is stored.
+    // Start-up's part: the folder text and the choice from the store, then the
+    // folder frame enabled to match. defaultOutputFolder is asked first, also when
+    // a folder text is stored.
     void restore(StepTrap &trap, const std::function<QString()> &defaultOutputFolder);
 
 private:

@@ -1,6 +1,7 @@
 #include "cli/BookCollector.h"
 
 #include "common/ErrorReport.h"
+#include "common/HandlerSteps.h"
 #include "common/HandlerTags.h"
 #include "common/StepTrap.h"
 #include "filelist/FolderScan.h"
@@ -42,7 +43,8 @@ BookCollector::Result BookCollector::collect(const QStringList &inputs, const QS
             QStringList found;
             for (const QString &extension : extensions) {
                 addFolderTree([&found](const QString &path) { found.append(path); }, folder,
-                              QStringLiteral("*.") + extension, trap, 114, 116);
+                              QStringLiteral("*.") + extension, trap, HandlerSteps::AddFolder::CollectFolders,
+                              HandlerSteps::AddFolder::AddFolderFiles);
             }
             if (found.isEmpty()) {
                 result.errors.append(QStringLiteral("no books (*.%1) in folder: %2")

@@ -6,6 +6,64 @@
 // step; the number appears only in the report.
 namespace HandlerSteps {
 
+// A table lists the steps its handler runs through the trap. A step whose work
+// cannot fail runs outside the trap, and its number goes unused.
+
+// The window's start-up sequence.
+enum class StartUp {
+    ApplySkin = 100,
+    LoadHandPointer = 104,
+    // Asks the store whether the samples are recorded, and records them if not.
+    RecordSampleSnapshot = 108,
+    // Caption, icon and the message boxes' title; only the icon can fail.
+    SetCaptionAndIcon = 130,
+    // The output folder text and the two options, each read from the store.
+    RestoreFolderText = 136,
+    RestoreToFolderOption = 138,
+    RestoreBesideBookOption = 140,
+};
+
+// Add EPUB File(s). Appending the chosen files cannot fail.
+enum class AddFiles {
+    ChooseFiles = 100,
+};
+
+// Add All EPUB File(s) In Folder.
+enum class AddFolder {
+    AskExtension = 100,
+    StoreExtension = 104,
+    ChooseFolder = 106,
+    StoreLastFolder = 110,
+    // The folder scan: the folder and every folder below it, then each one's files.
+    // quorvane-convert reports its own folder scans under these numbers too, where
+    // they are also Start Converting's first runtime steps: the description tells.
+    CollectFolders = 114,
+    AddFolderFiles = 116,
+};
+
+// Clear List has no table: neither its busy test nor the clearing can fail.
+
+// Load Sample/Example Files: the whole command is one step.
+enum class LoadSamples {
+    LoadSampleFiles = 100,
+};
+
+// "..." beside the output folder.
+enum class ChooseOutputFolder {
+    // Reads the last folder and opens the picker there; each is trapped apart, so a
+    // store that cannot be read still lets the user choose.
+    ChooseFolder = 100,
+    StoreLastFolder = 104,
+};
+
+// Files and folders dropped on the list. Telling a folder from a file and
+// appending a file cannot fail; a dropped folder is scanned.
+enum class DropOnList {
+    CheckFolderReadable = 104,
+    CollectFolders = 106,
+    AddFolderFiles = 108,
+};
+
 // Start Converting, in the window and in quorvane-convert.
 enum class StartConverting {
     CheckListNotEmpty = 104,

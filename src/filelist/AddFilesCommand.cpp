@@ -4,6 +4,7 @@
 #include "common/ErrorReport.h"
 #include "common/Failure.h"
 #include "common/FileUtilities.h"
+#include "common/HandlerSteps.h"
 #include "common/InputList.h"
 #include "common/Prompts.h"
 #include "common/StepTrap.h"
@@ -26,7 +27,7 @@ void AddFilesCommand::run()
     StepTrap trap(m_prompts, ErrorReport::handlerLocation(m_handlerTag));
     QStringList chosen;
     bool tooMany = false;
-    trap.step(100, [&] {
+    trap.step(HandlerSteps::AddFiles::ChooseFiles, [&] {
         try {
             chosen = m_prompts.chooseFiles(DialogTitle, DialogFilter);
         } catch (const Failure &failure) {
@@ -47,11 +48,11 @@ void AddFilesCommand::run()
     FileAdmission admission;
     if (chosen.size() == 1) {
         if (admission.admit(chosen.first()))
-            trap.step(102, [&] { m_list.append(chosen.first()); });
+            m_list.append(chosen.first());
     } else {
         for (const QString &path : std::as_const(chosen)) {
             if (admission.admit(path))
-                trap.step(104, [&] { m_list.append(normalizePath(path)); });
+                m_list.append(normalizePath(path));
         }
     }
     admission.report(m_prompts);

@@ -1,23 +1,18 @@
 #pragma once
 
-#include <QString>
-
 class BusyPointer;
 class InputList;
-class Prompts;
 
-// "Clear List": empties the list, unless a long command is at work.
+// "Clear List": empties the list, unless a long command is at work. Neither the
+// busy test nor the clearing can fail, so the command has no failure trap.
 class ClearListCommand
 {
 public:
-    // handlerTag names the command in error reports.
-    ClearListCommand(InputList &list, Prompts &prompts, BusyPointer &busy, QString handlerTag);
+    ClearListCommand(InputList &list, BusyPointer &busy);
 
     void run();
 
 private:
     InputList &m_list;
-    Prompts &m_prompts;
     BusyPointer &m_busy;
-    QString m_handlerTag;
 };

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <type_traits>
 
 class InputList;
 class StepTrap;
@@ -49,3 +50,20 @@ int addFolderTree(InputList &list, const QString &folder, const QString &pattern
 using FileSink = std::function<void(const QString &path)>;
 int addFolderTree(const FileSink &add, const QString &folder, const QString &pattern, StepTrap &trap, int collectStep,
                   int listStep);
+
+// The same with the steps named in the caller's own table (HandlerSteps): the scan
+// serves more than one handler, each numbering it its own way.
+template <typename Step>
+    requires std::is_enum_v<Step>
+int addFolderTree(InputList &list, const QString &folder, const QString &pattern, StepTrap &trap, Step collectStep,
+                  Step listStep)
+{
+    return addFolderTree(list, folder, pattern, trap, static_cast<int>(collectStep), static_cast<int>(listStep));
+}
+template <typename Step>
+    requires std::is_enum_v<Step>
+int addFolderTree(const FileSink &add, const QString &folder, const QString &pattern, StepTrap &trap, Step collectStep,
+                  Step listStep)
+{
+    return addFolderTree(add, folder, pattern, trap, static_cast<int>(collectStep), static_cast<int>(listStep));
+}

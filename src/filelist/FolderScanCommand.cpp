@@ -3,6 +3,7 @@
 #include "common/ApplicationTitle.h"
 #include "common/BusyPointer.h"
 #include "common/ErrorReport.h"
+#include "common/HandlerSteps.h"
 #include "common/Prompts.h"
 #include "common/SettingsStore.h"
 #include "common/StepTrap.h"
@@ -33,31 +34,33 @@ FolderScanCommand::FolderScanCommand(InputList &list, Prompts &prompts, Settings
 
 void FolderScanCommand::run()
 {
+    using Step = HandlerSteps::AddFolder;
     StepTrap trap(m_prompts, ErrorReport::handlerLocation(m_handlerTag));
 
     QString answer;
-    trap.step(100, [&] {
+    trap.step(Step::AskExtension, [&] {
         answer = m_prompts.askText(applicationTitle(), extensionPrompt(),
                                    m_settings.readSetting(ExtensionKey, "epub"));
     });
-    if (trap.test(102, [&] { return answer.isEmpty(); }))
+    if (answer.isEmpty())
         return;
-    trap.step(104, [&] { m_settings.writeSetting(ExtensionKey, answer); });
+    trap.step(Step::StoreExtension, [&] { m_settings.writeSetting(ExtensionKey, answer); });
 
     QString folder;
-    trap.step(106, [&] {
+    trap.step(Step::ChooseFolder, [&] {
         folder = browseForFolder(m_prompts, QString::fromUtf16(FolderPrompt),
                                  m_settings.readSetting(LastFolderKey, ""));
     });
-    if (trap.test(108, [&] { return folder.isEmpty(); }))
+    if (folder.isEmpty())
         return;
-    trap.step(110, [&] { m_settings.writeSetting(LastFolderKey, folder); });
+    trap.step(Step::StoreLastFolder, [&] { m_settings.writeSetting(LastFolderKey, folder); });
 
-    trap.step(112, [&] { m_busy.setBusy(true); });
+    m_busy.setBusy(true);
     // The root "/" gets a second separator here, like every chosen folder; the
     // paths of the files found are normalized again.
     FileAdmission admission;
-    admission.addUnreadableNames(addFolderTree(m_list, folder, QStringLiteral("*.") + answer, trap, 114, 116));
-    trap.step(118, [&] { m_busy.setBusy(false); });
+    admission.addUnreadableNames(addFolderTree(m_list, folder, QStringLiteral("*.") + answer, trap,
+                                               Step::CollectFolders, Step::AddFolderFiles));
+    m_busy.setBusy(false);
     admission.report(m_prompts);
 }

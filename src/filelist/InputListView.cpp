@@ -53,7 +53,12 @@ InputListView::InputListView(QWidget *parent)
     setDropIndicatorShown(false);
 }
 
-InputListView::~InputListView() = default;
+InputListView::~InputListView()
+{
+    // The tree widget's own destructor clears the model, which would call back
+    // into this part of the object after it is gone.
+    disconnect(model(), nullptr, this, nullptr);
+}
 
 QString InputListView::hintText()
 {

@@ -2,6 +2,7 @@
 
 #include "common/ErrorReport.h"
 #include "common/FileUtilities.h"
+#include "common/HandlerSteps.h"
 #include "common/InputList.h"
 #include "common/StepTrap.h"
 #include "filelist/FileAdmission.h"
@@ -50,23 +51,20 @@ void ListDropHandler::dropPaths(const QStringList &paths)
 
 void ListDropHandler::dropPaths(const QStringList &paths, FileAdmission &admission)
 {
+    using Step = HandlerSteps::DropOnList;
     StepTrap trap(m_prompts, ErrorReport::handlerLocation(m_handlerTag));
     for (const QString &path : paths) {
-        bool isFolder = false;
-        if (!trap.step(102, [&] {
-                isFolder = entryExists(path) && ::isFolder(path);
-            }))
-            continue;
-        if (!isFolder) {
+        if (!entryExists(path) || !isFolder(path)) {
             if (admission.admit(path))
-                trap.step(102, [&] { m_list.append(path); });
+                m_list.append(path);
             continue;
         }
         // The dropped folder itself must be readable; folders below it that are not
         // are left out quietly, as the scan does everywhere.
-        if (!trap.step(104, [&] { requireReadableFolder(path); }))
+        if (!trap.step(Step::CheckFolderReadable, [&] { requireReadableFolder(path); }))
             continue;
-        admission.addUnreadableNames(addFolderTree(m_list, path, QStringLiteral("*.*"), trap, 106, 108));
+        admission.addUnreadableNames(addFolderTree(m_list, path, QStringLiteral("*.*"), trap, Step::CollectFolders,
+                                                   Step::AddFolderFiles));
     }
 }
 

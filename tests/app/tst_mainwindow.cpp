@@ -102,6 +102,7 @@ private slots:
     void folderButton_data();
     void folderButton();
     void storeFailuresWithoutTrapAreToldOnce();
+    void storeFailureInFolderButtonIsReported_data();
     void storeFailureInFolderButtonIsReported();
 
     void startConverting_data();
@@ -696,19 +697,33 @@ void TestMainWindow::storeFailuresWithoutTrapAreToldOnce()
     QVERIFY(!rig.control<QGroupBox>("Frame3")->isEnabled());
 }
 
+void TestMainWindow::storeFailureInFolderButtonIsReported_data()
+{
+    QTest::addColumn<bool>("failReads");
+    QTest::addColumn<bool>("failWrites");
+    QTest::addColumn<QList<int>>("reported");
+    QTest::newRow("write fails") << false << true << QList<int>{104};
+    // The picker opens all the same, at no starting folder.
+    QTest::newRow("read fails") << true << false << QList<int>{100};
+}
+
 void TestMainWindow::storeFailureInFolderButtonIsReported()
 {
+    QFETCH(bool, failReads);
+    QFETCH(bool, failWrites);
+    QFETCH(QList<int>, reported);
     MemorySettingsStore store;
     WindowRig rig(&store);
     MainWindow &form = rig.load();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    store.failWrites = true;
+    store.failReads = failReads;
+    store.failWrites = failWrites;
     rig.prompts.folderAnswers << QStringLiteral("/srv/books");
 
     QTest::mouseClick(rig.control<QPushButton>("PushButton9"), Qt::LeftButton);
-    QCOMPARE(reportedSteps(rig.prompts, QStringLiteral("Form1.PushButton9_Click")), QList<int>{104});
-    // The handler went on after the failed write.
+    QCOMPARE(reportedSteps(rig.prompts, QStringLiteral("Form1.PushButton9_Click")), reported);
+    // The handler went on after the failed step.
     QCOMPARE(rig.control<QLineEdit>("Text1")->text(), QStringLiteral("/srv/books/"));
 }
 

@@ -1,4 +1,5 @@
 #include "common/ApplicationTitle.h"
+#include "common/ErrorReport.h"
 #include "filelist/AddFilesCommand.h"
 #include "filelist/BrowseForFolder.h"
 #include "filelist/ClearListCommand.h"
@@ -41,6 +42,20 @@ public:
     }
 };
 
+class UnreadableKeySettings : public MemorySettings
+{
+public:
+    using MemorySettings::readSetting;
+    QString readSetting(const QString &key, const QString &defaultText) override
+    {
+        if (key == unreadableKey)
+            throw Failure(Failure::PermissionDenied, QStringLiteral("Settings cannot be read: ") + key);
+        return MemorySettings::readSetting(key, defaultText);
+    }
+
+    QString unreadableKey;
+};
+
 // Each path, written from the tree's root, with the tree's root before it.
 QStringList under(const TestTree &tree, const QStringList &paths)
 {
@@ -76,6 +91,8 @@ private slots:
     void folderScan_data();
     void folderScan();
     void folderScanReportsStoreFailuresAndGoesOn();
+    void folderScanReportsUnreadableStore_data();
+    void folderScanReportsUnreadableStore();
 };
 
 void TestFileListCommands::addFiles_data()
@@ -177,12 +194,10 @@ void TestFileListCommands::clearList()
     QFETCH(int, expectedCount);
     StringList list;
     list.items = QStringList{"/a.epub", "/b.epub"};
-    ScriptedPrompts prompts;
     RecordingBusy pointer;
     pointer.busy = busy;
-    ClearListCommand(list, prompts, pointer, QStringLiteral("Form1.PushButton6_Click")).run();
+    ClearListCommand(list, pointer).run();
     QCOMPARE(list.count(), expectedCount);
-    QVERIFY(prompts.asked.isEmpty());
     QVERIFY(pointer.changes.isEmpty());
 }
 
@@ -313,6 +328,42 @@ void TestFileListCommands::folderScanReportsStoreFailuresAndGoesOn()
     QVERIFY(reports.at(1).contains(QStringLiteral("in Quorvane2021/08/31.Form1.PushButton4_Click at line 110")));
     QCOMPARE(list.items, QStringList{tree.path(QStringLiteral("a.epub"))});
     QCOMPARE(busy.changes, (QList<bool>{true, false}));
+}
+
+void TestFileListCommands::folderScanReportsUnreadableStore_data()
+{
+    QTest::addColumn<QString>("unreadableKey");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<int>("reportedStep");
+    // The question cannot be asked without its proposed answer: no answer ends it.
+    QTest::newRow("extension") << "Extension" << QStringList{"message"} << 100;
+    // The picker cannot open without its starting folder: no folder ends it.
+    QTest::newRow("last folder") << "LastFolder" << QStringList{"text", "message"} << 106;
+}
+
+void TestFileListCommands::folderScanReportsUnreadableStore()
+{
+    QFETCH(QString, unreadableKey);
+    QFETCH(QStringList, asked);
+    QFETCH(int, reportedStep);
+    TestTree tree;
+    tree.writeFile(QStringLiteral("a.epub"));
+    UnreadableKeySettings settings;
+    settings.unreadableKey = unreadableKey;
+    ScriptedPrompts prompts;
+    prompts.textAnswers = QStringList{"epub"};
+    prompts.folderAnswers = QStringList{tree.root()};
+    StringList list;
+    RecordingBusy busy;
+
+    FolderScanCommand(list, prompts, settings, busy, QStringLiteral("Form1.PushButton4_Click")).run();
+
+    QCOMPARE(kindsAsked(prompts), asked);
+    QCOMPARE(prompts.asked.last().text,
+             ErrorReport::text(QStringLiteral("Settings cannot be read: ") + unreadableKey,
+                               QStringLiteral("in Quorvane2021/08/31.Form1.PushButton4_Click "), reportedStep));
+    QVERIFY(list.items.isEmpty());
+    QVERIFY(busy.changes.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestFileListCommands)

@@ -293,6 +293,7 @@ void TestListDrop::failureKeepsTheListAndGoesOn()
     QVERIFY2(reports.first().startsWith(QStringLiteral("Permission denied: ") + m_tree->path(QStringLiteral("shut"))
                                         + QStringLiteral("\r\nin Quorvane2021/08/31.Form1.ListView1_OLEDragDrop at line ")),
              qPrintable(reports.first()));
+    QVERIFY2(reports.first().contains(QStringLiteral("ListView1_OLEDragDrop at line 104\r\r")), qPrintable(reports.first()));
 }
 
 QTEST_MAIN(TestListDrop)

@@ -4,6 +4,7 @@
 #include "common/ApplicationTitle.h"
 #include "common/ErrorReport.h"
 #include "common/FileUtilities.h"
+#include "common/HandlerSteps.h"
 #include "common/InputList.h"
 #include "common/Prompts.h"
 #include "common/SettingsStore.h"
@@ -69,5 +70,5 @@ void SampleFiles::addRecordedFiles(InputList &list)
 void SampleFiles::load(InputList &list)
 {
     StepTrap trap(m_prompts, ErrorReport::handlerLocation(m_handlerTag));
-    trap.step(100, [&] { addRecordedFiles(list); });
+    trap.step(HandlerSteps::LoadSamples::LoadSampleFiles, [&] { addRecordedFiles(list); });
 }
