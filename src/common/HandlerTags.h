@@ -11,7 +11,6 @@ inline const QString StartUp = QStringLiteral("Form1.Form_Load");
 inline const QString AddFiles = QStringLiteral("Form1.PushButton1_Click");
 inline const QString StartConverting = QStringLiteral("Form1.PushButton2_Click");
 inline const QString AddFolder = QStringLiteral("Form1.PushButton4_Click");
-inline const QString ClearList = QStringLiteral("Form1.PushButton6_Click");
 inline const QString LoadSamples = QStringLiteral("Form1.PushButton7_Click");
 inline const QString ChooseOutputFolder = QStringLiteral("Form1.PushButton9_Click");
 inline const QString DropOnList = QStringLiteral("Form1.ListView1_OLEDragDrop");
