@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QProcess>
 #include <QUrl>
 
 RowActions::RowActions(InputListView &list, Prompts &prompts, QObject *parent)
@@ -70,7 +71,11 @@ void RowActions::openResult(int position)
                               Prompts::Icon::Warning);
         return;
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(result).absoluteFilePath())))
+    const QString file = QFileInfo(result).absoluteFilePath();
+    // A platform without desktop services (offscreen, minimal) still has the
+    // desktop's own opener.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file))
+        && !QProcess::startDetached(QStringLiteral("xdg-open"), {file}))
         m_prompts.showMessage(applicationTitle(), QStringLiteral("No program to show %1 was found.").arg(result),
                               Prompts::Icon::Warning);
 }
