@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libzip-dev zlib1g-dev libdeflate-dev
   calibre pdf2djvu djvulibre-bin
-  fonts-liberation xvfb xauth xdg-utils
+  fonts-liberation xvfb xauth xdg-utils file dbus-daemon
   zip unzip libarchive-tools
   clang libclang-rt-14-dev
   desktop-file-utils appstream lintian
