@@ -59,7 +59,12 @@ InputListView::InputListView(QWidget *parent)
     setDropIndicatorShown(false);
 }
 
-InputListView::~InputListView() = default;
+InputListView::~InputListView()
+{
+    // The base class empties the model after this class is gone; its signals must
+    // not reach this one's handlers then.
+    disconnect(model(), nullptr, this, nullptr);
+}
 
 QString InputListView::hintText()
 {
