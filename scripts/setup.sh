@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev qt6-image-formats-plugins
   libzip-dev zlib1g-dev libdeflate-dev
   calibre pdf2djvu djvulibre-bin poppler-utils
-  fonts-liberation fonts-dejavu-core xvfb xauth xdg-utils
+  fonts-liberation fonts-dejavu-core xvfb xauth xdg-utils file dbus-daemon
   zip unzip libarchive-tools
   clang libclang-rt-14-dev
   desktop-file-utils appstream lintian

@@ -4,9 +4,11 @@
 #include "app/ApplySkin.h"
 #include "app/CursorFile.h"
 #include "app/DefaultOutputFolder.h"
+#include "app/DesktopIntegration.h"
 #include "app/ProgramEnd.h"
 #include "app/RunOptions.h"
 #include "app/samples/SampleFiles.h"
+#include "app/ScreenReaderNames.h"
 #include "app/StartConvertingCommand.h"
 #include "app/TextProgressBar.h"
 #include "app/WindowPointer.h"
@@ -84,6 +86,9 @@ MainWindow::MainWindow(Prompts &prompts, SettingsStore &settings, WindowEnvironm
         if (m_startConverting->runInProgress())
             startOrStop();
     });
+    m_desktop = std::make_unique<DesktopIntegration>(*this, *m_controls.inputList, m_startConverting->presenter(),
+                                                     m_prompts, m_environment.notifier);
+    nameForScreenReaders(m_controls);
     m_termination = new TerminationSignal({SIGTERM, SIGHUP}, this);
     connect(m_termination, &TerminationSignal::received, this, [this] { stopAndQuit(); });
 }
@@ -218,6 +223,7 @@ void MainWindow::setRunControlsEnabled(bool enabled)
 
 void MainWindow::closeProgram()
 {
+    m_desktop->flushList();
     if (m_environment.endProgram) {
         m_environment.endProgram();
         return;

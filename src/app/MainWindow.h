@@ -11,6 +11,7 @@
 #include <memory>
 
 class AddFilesCommand;
+class DesktopIntegration;
 class StartConvertingCommand;
 class ClearListCommand;
 class ConversionRuntime;
@@ -54,6 +55,8 @@ public:
     WindowPointer &pointer() { return *m_pointer; }
     OutputDestination &output() { return *m_output; }
     StartConvertingCommand &startConverting() { return *m_startConverting; }
+    // The list kept between sessions, notifications and the rows' actions.
+    DesktopIntegration &desktop() { return *m_desktop; }
     const QString &programFolder() const { return m_environment.programFolder; }
     // The caption of message boxes without a title of their own; set at start-up.
     const QString &applicationTitle() const { return m_applicationTitle; }
@@ -92,6 +95,7 @@ private:
     std::unique_ptr<ClearListCommand> m_clearList;
     std::unique_ptr<SampleFiles> m_samples;
     std::unique_ptr<RunOptions> m_runOptions;
+    std::unique_ptr<DesktopIntegration> m_desktop;
     TerminationSignal *m_termination = nullptr;
     bool m_quitAfterRun = false;
     SettingsFailureNotice m_settingsNotice;

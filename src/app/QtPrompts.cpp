@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSpacerItem>
 #include <QUrl>
 
@@ -43,6 +44,16 @@ void QtPrompts::showMessage(const QString &title, const QString &text, Icon icon
                     QMessageBox::Ok, m_owner);
     keepMinimumWidth(box);
     box.exec();
+}
+
+bool QtPrompts::showMessageWithButton(const QString &title, const QString &text, const QString &button)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, displayText(text), QMessageBox::Ok, m_owner);
+    keepMinimumWidth(box);
+    QPushButton *extra = box.addButton(button, QMessageBox::ActionRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    return box.clickedButton() == extra;
 }
 
 bool QtPrompts::askYesNo(const QString &title, const QString &text)

@@ -22,6 +22,7 @@ public:
     void setOwner(QWidget *owner) { m_owner = owner; }
 
     void showMessage(const QString &title, const QString &text, Icon icon) override;
+    bool showMessageWithButton(const QString &title, const QString &text, const QString &button) override;
     bool askYesNo(const QString &title, const QString &text) override;
     QString askText(const QString &title, const QString &prompt, const QString &proposed) override;
     QStringList chooseFiles(const QString &title, const QString &filter) override;

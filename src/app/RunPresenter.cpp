@@ -11,10 +11,28 @@
 #include "conversion/BatchProgress.h"
 #include "conversion/ConversionRun.h"
 
+#include <QFileInfo>
+
 namespace {
 
 // The one-at-a-time bar counts polls of a running converter at this pace.
 constexpr std::chrono::milliseconds WaitPollInterval{100};
+
+RowOutcome outcomeOf(BookState state)
+{
+    switch (state) {
+    case BookState::Done:
+        return RowOutcome::Done;
+    case BookState::Failed:
+        return RowOutcome::Failed;
+    case BookState::Skipped:
+        return RowOutcome::Skipped;
+    case BookState::Stopped:
+        return RowOutcome::Stopped;
+    default:
+        return RowOutcome::Waiting;
+    }
+}
 
 } // namespace
 
@@ -47,6 +65,7 @@ void RunPresenter::runStarted(int booksAtOnce)
 {
     m_oneAtATime = booksAtOnce == 1;
     m_booksStarted = 0;
+    m_resultFolders.clear();
     m_pointer.setBusy(true);
     m_bar.setText(QStringLiteral("Processing.. please wait patiently.."));
 }
@@ -54,6 +73,7 @@ void RunPresenter::runStarted(int booksAtOnce)
 void RunPresenter::bookQueued(const BookReport &book)
 {
     m_list.setItemStatus(book.key, book.status, QString());
+    m_list.setItemOutcome(book.key, RowOutcome::Waiting, QString());
 }
 
 void RunPresenter::bookStarted(const BookReport &book)
@@ -96,6 +116,11 @@ void RunPresenter::bookEnded(const BookReport &book)
         m_list.setItemConverting(book.key, false);
     else
         m_list.setItemStatus(book.key, book.status, QString());
+    // A skipped book's DjVu file is there as well, from an earlier run.
+    const bool hasResult = book.state == BookState::Done || book.state == BookState::Skipped;
+    m_list.setItemOutcome(book.key, outcomeOf(book.state), hasResult ? book.output : QString());
+    if (book.state == BookState::Done)
+        m_resultFolders.insert(QFileInfo(book.output).absolutePath());
 }
 
 void RunPresenter::progressChanged(const RunProgress &progress)
@@ -118,6 +143,19 @@ void RunPresenter::showEnd(const ConversionSummary &summary, bool showMessage)
     m_pointer.setBusy(false);
     m_bar.setValue(0);
     m_bar.setText(QStringLiteral("Progress Bar"));
-    if (showMessage)
+    if (!showMessage)
+        return;
+    emit endAnnounced(summary);
+    if (m_resultFolders.size() != 1) {
         m_prompts.showMessage(applicationTitle(), summary.message(), Prompts::Icon::None);
+        return;
+    }
+    const QString folder = *m_resultFolders.cbegin();
+    if (m_prompts.showMessageWithButton(applicationTitle(), summary.message(), openFolderButton()))
+        m_prompts.openFolder(folder);
+}
+
+QString RunPresenter::openFolderButton()
+{
+    return QStringLiteral("Open Folder");
 }

@@ -6,6 +6,7 @@
 #include "conversion/RunProgress.h"
 
 #include <QObject>
+#include <QSet>
 #include <QTimer>
 
 #include <memory>
@@ -19,7 +20,8 @@ class Prompts;
 // Shows a conversion run in the window: each book's status in its row, the bar
 // (one book at a time: "Processing: a.epub" with its "Please wait.. N" count; side
 // by side: the batch's share and the books being converted), the busy pointer,
-// error reports, and the end of the run.
+// error reports, and the end of the run (with "Open Folder" when the books went
+// into one folder).
 class RunPresenter : public QObject
 {
     Q_OBJECT
@@ -31,6 +33,12 @@ public:
 
     // Idle pointer and bar again, and the end message when it is to be shown.
     void showEnd(const ConversionSummary &summary, bool showMessage);
+
+    static QString openFolderButton();
+
+signals:
+    // Just before the end message is shown, while nothing waits for the user yet.
+    void endAnnounced(const ConversionSummary &summary);
 
 private:
     void runStarted(int booksAtOnce);
@@ -51,6 +59,8 @@ private:
     // One book at a time keeps the bar as it always was.
     bool m_oneAtATime = true;
     int m_booksStarted = 0;
+    // Where this run's converted books went.
+    QSet<QString> m_resultFolders;
     std::unique_ptr<WaitProgress> m_wait;
     QTimer m_waitTimer;
 };

@@ -42,6 +42,7 @@ public:
     bool runInProgress() const { return m_runInProgress; }
 
     ConversionRun &engine() { return m_engine; }
+    RunPresenter &presenter() { return *m_presenter; }
 
 signals:
     void runStarted();

@@ -5,6 +5,7 @@
 #include <functional>
 
 class ConversionRuntime;
+class DesktopNotifier;
 
 // What the main window takes from its surroundings. Empty members mean the real
 // thing; tests put stand-ins there.
@@ -18,4 +19,6 @@ struct WindowEnvironment {
     // Where Start Converting finds the first converter; null: the runtime unpacked
     // for each run from the archive in the program's folder. Not owned.
     ConversionRuntime *runtime = nullptr;
+    // What tells the desktop that a run has ended; null: its notification service. Not owned.
+    DesktopNotifier *notifier = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "app/CommandLineFiles.h"
+#include "app/DesktopIntegration.h"
 #include "app/IniSettingsStore.h"
+#include "app/ListFile.h"
 #include "app/MainWindow.h"
 #include "app/QtPrompts.h"
 #include "common/HandlerTags.h"
@@ -18,6 +20,8 @@ int main(int argc, char *argv[])
     MainWindow window(prompts, settings);
     prompts.setOwner(&window);
     window.startUp();
+    // After the start-up sequence: the list of the last session comes back, and is kept from now on.
+    window.desktop().keepListIn(ListFile::defaultFileName());
     window.showCentred();
 
     // Files the desktop hands over ("Open with Quorvane") join the list as if dropped.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/RowOutcome.h"
+
 #include <QString>
 
 // The ordered list of input file paths, positions counted from 1. The window's
@@ -34,6 +36,14 @@ public:
         Q_UNUSED(key);
         Q_UNUSED(status);
         Q_UNUSED(details);
+    }
+    // Where the row's book stands in its run, and the DjVu file it gave (Done) or
+    // found (Skipped); said when a book is queued and when it ends.
+    virtual void setItemOutcome(quint64 key, RowOutcome outcome, const QString &resultPath)
+    {
+        Q_UNUSED(key);
+        Q_UNUSED(outcome);
+        Q_UNUSED(resultPath);
     }
     // A row whose book is being converted cannot be removed.
     virtual void setItemConverting(quint64 key, bool converting)

@@ -14,6 +14,14 @@ public:
 
     // A message box with one OK button.
     virtual void showMessage(const QString &title, const QString &text, Icon icon) = 0;
+    // A message box with OK and one more button (e.g. "Open Folder"); true when
+    // that button closed it. Prompts that cannot offer one show the plain message.
+    virtual bool showMessageWithButton(const QString &title, const QString &text, const QString &button)
+    {
+        Q_UNUSED(button);
+        showMessage(title, text, Icon::None);
+        return false;
+    }
     // A message box with Yes and No, Yes being the default; true for Yes.
     virtual bool askYesNo(const QString &title, const QString &text) = 0;
     // A text input box; returns the empty text when cancelled.

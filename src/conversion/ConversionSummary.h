@@ -24,6 +24,9 @@ public:
 
     int entryCount() const { return m_entries; }
     int failureCount() const { return int(m_failures.size()); }
+    int convertedCount() const { return m_converted; }
+    int skippedCount() const { return m_skipped; }
+    bool isStopped() const { return m_stopped; }
     QString message() const;
 
     // Reasons a user can act on.

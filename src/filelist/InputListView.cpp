@@ -5,7 +5,9 @@
 #include "common/Failure.h"
 #include "common/Prompts.h"
 #include "filelist/ListDropHandler.h"
+#include "filelist/ListRowItem.h"
 
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -13,8 +15,8 @@
 
 namespace {
 
-constexpr int KeyRole = Qt::UserRole;
-constexpr int ConvertingRole = Qt::UserRole + 1;
+constexpr int KeyRole = ListRowItem::KeyRole;
+constexpr int ConvertingRole = ListRowItem::ConvertingRole;
 
 } // namespace
 
@@ -46,6 +48,10 @@ InputListView::InputListView(QWidget *parent)
     connect(model(), &QAbstractItemModel::rowsMoved, this, orderChanged);
     connect(model(), &QAbstractItemModel::layoutChanged, this, orderChanged);
     connect(model(), &QAbstractItemModel::modelReset, this, orderChanged);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &InputListView::contentChanged);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, &InputListView::contentChanged);
+    connect(model(), &QAbstractItemModel::rowsMoved, this, &InputListView::contentChanged);
+    connect(model(), &QAbstractItemModel::modelReset, this, &InputListView::contentChanged);
 
     // Items never leave the list by dragging; the list only takes file drops.
     setDragEnabled(false);
@@ -96,10 +102,7 @@ QString InputListView::itemText(int i) const
 
 void InputListView::append(const QString &text)
 {
-    auto *item = new QTreeWidgetItem;
-    item->setText(0, text);
-    item->setData(0, KeyRole, ++m_lastKey);
-    addTopLevelItem(item);
+    addTopLevelItem(new ListRowItem(text, ++m_lastKey));
 }
 
 bool InputListView::contains(const QString &text) const
@@ -159,6 +162,64 @@ void InputListView::setItemStatus(quint64 key, const QString &status, const QStr
         return;
     item->setText(1, status);
     item->setToolTip(1, details.isEmpty() ? status : details);
+    item->setData(0, ListRowItem::DetailsRole, details);
+    item->setData(0, ListRowItem::MissingRole, false);
+}
+
+void InputListView::setItemOutcome(quint64 key, RowOutcome outcome, const QString &resultPath)
+{
+    QTreeWidgetItem *item = itemWithKey(key);
+    if (!item)
+        return;
+    item->setData(0, ListRowItem::OutcomeRole, int(outcome));
+    item->setData(0, ListRowItem::ResultRole, resultPath);
+    emit contentChanged();
+}
+
+ListRow InputListView::row(int i) const
+{
+    if (i < 1 || i > count())
+        throw Failure(Failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+    return ListRowItem::rowOf(*topLevelItem(i - 1));
+}
+
+void InputListView::appendRow(const ListRow &row, bool fileMissing)
+{
+    auto *item = new ListRowItem(row.path, ++m_lastKey);
+    item->setData(0, ListRowItem::OutcomeRole, int(row.outcome));
+    item->setData(0, ListRowItem::ResultRole, row.result);
+    item->setData(0, ListRowItem::DetailsRole, row.details);
+    if (fileMissing) {
+        item->setData(0, ListRowItem::MissingRole, true);
+        item->setData(0, ListRowItem::StatusBeforeMissingRole, row.status);
+        item->setText(1, ListRowItem::missingStatus());
+        item->setToolTip(1, ListRowItem::missingStatus());
+    } else {
+        item->setText(1, row.status);
+        item->setToolTip(1, row.details.isEmpty() ? row.status : row.details);
+    }
+    addTopLevelItem(item);
+}
+
+bool InputListView::isConverting(int i) const
+{
+    return i >= 1 && i <= count() && topLevelItem(i - 1)->data(0, ConvertingRole).toBool();
+}
+
+bool InputListView::removeAt(int i)
+{
+    if (i < 1 || i > count())
+        return false;
+    setCurrentItem(topLevelItem(i - 1));
+    const int before = count();
+    removeUnlessBusy();
+    return count() < before;
+}
+
+int InputListView::currentPosition() const
+{
+    QTreeWidgetItem *item = currentItem();
+    return item ? indexOfTopLevelItem(item) + 1 : 0;
 }
 
 void InputListView::setItemConverting(quint64 key, bool converting)
@@ -217,8 +278,16 @@ void InputListView::mousePressEvent(QMouseEvent *event)
 void InputListView::mouseMoveEvent(QMouseEvent *event)
 {
     // While dragging, the base class would move the selection itself.
-    if (!m_reorder.pointerMove(event->position().toPoint()))
+    const int draggedFrom = m_reorder.dragItem();
+    if (!m_reorder.pointerMove(event->position().toPoint())) {
         QTreeWidget::mouseMoveEvent(event);
+        return;
+    }
+    // The drag exchanges rows' contents, which the model does not announce.
+    if (m_reorder.dragItem() != draggedFrom) {
+        ++m_orderRevision;
+        emit contentChanged();
+    }
 }
 
 void InputListView::mouseReleaseEvent(QMouseEvent *event)
@@ -231,7 +300,9 @@ void InputListView::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // The second press of a double-click is a press like any other.
     m_reorder.buttonDown();
-    removeUnlessBusy();
+    // A converted row leads to its result; anywhere else the selected item goes.
+    if (!opensResult(itemAt(event->position().toPoint())))
+        removeUnlessBusy();
     event->accept();
 }
 
@@ -242,7 +313,48 @@ void InputListView::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && opensResult(currentItem())) {
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        requestMenuForCurrentRow();
+        event->accept();
+        return;
+    }
     QTreeWidget::keyPressEvent(event);
+}
+
+bool InputListView::opensResult(QTreeWidgetItem *item)
+{
+    if (!item || !ListRowItem::rowOf(*item).hasResult())
+        return false;
+    emit resultOpenRequested(indexOfTopLevelItem(item) + 1);
+    return true;
+}
+
+void InputListView::requestMenuForCurrentRow()
+{
+    QTreeWidgetItem *item = currentItem();
+    if (!item)
+        return;
+    scrollToItem(item);
+    const QRect rect = visualItemRect(item);
+    emit rowMenuRequested(indexOfTopLevelItem(item) + 1, viewport()->mapToGlobal(rect.bottomLeft()));
+}
+
+void InputListView::contextMenuEvent(QContextMenuEvent *event)
+{
+    event->accept();
+    if (event->reason() != QContextMenuEvent::Mouse) {
+        requestMenuForCurrentRow();
+        return;
+    }
+    QTreeWidgetItem *item = itemAt(event->pos());
+    if (!item)
+        return;
+    setCurrentItem(item);
+    emit rowMenuRequested(indexOfTopLevelItem(item) + 1, event->globalPos());
 }
 
 void InputListView::dragEnterEvent(QDragEnterEvent *event)

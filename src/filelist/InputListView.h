@@ -2,6 +2,7 @@
 
 #include "common/InputList.h"
 #include "filelist/ListReorderDrag.h"
+#include "filelist/ListRow.h"
 
 #include <QTreeWidget>
 
@@ -14,7 +15,8 @@ class Prompts;
 // The window's list of input files: the column "EPUB File(s)" and, beside it, each
 // book's "Status" during and after a run. Double-click and Delete remove the
 // selected item, a press-and-move reorders, and files and folders dropped from a
-// file manager are added.
+// file manager are added. A row whose book gave a DjVu file opens it on a
+// double-click or Enter instead; the rows' menu is left to whoever listens.
 class InputListView : public QTreeWidget, public InputList
 {
     Q_OBJECT
@@ -48,6 +50,17 @@ public:
     quint64 orderRevision() const override { return m_orderRevision; }
     void setItemStatus(quint64 key, const QString &status, const QString &details) override;
     void setItemConverting(quint64 key, bool converting) override;
+    void setItemOutcome(quint64 key, RowOutcome outcome, const QString &resultPath) override;
+
+    // The row at position i (1 <= i <= count()) as the list keeps it.
+    ListRow row(int i) const;
+    // Adds a row kept from an earlier session; one whose file has gone says "File missing".
+    void appendRow(const ListRow &row, bool fileMissing);
+    bool isConverting(int i) const;
+    // Removes the row at i by the rules of the Delete key; true when it went.
+    bool removeAt(int i);
+    // The current row's position, 0 for none.
+    int currentPosition() const;
 
     // While a conversion run is under way its busy pointer does not stop removal:
     // rows still waiting may go, only rows being converted stay.
@@ -57,7 +70,16 @@ public:
     bool isDragActive() const { return m_reorder.isDragActive(); }
     int dragItem() const { return m_reorder.dragItem(); }
 
+signals:
+    // The paths, their order or a row's outcome changed; a book's progress does not count.
+    void contentChanged();
+    // Double-click or Enter on a row that has a DjVu file.
+    void resultOpenRequested(int position);
+    // Right-click, the menu key or Shift+F10 on a row; globalPos is where the menu goes.
+    void rowMenuRequested(int position, const QPoint &globalPos);
+
 protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -71,6 +93,8 @@ private:
     bool isBusy() const;
     void removeUnlessBusy();
     QTreeWidgetItem *itemWithKey(quint64 key) const;
+    bool opensResult(QTreeWidgetItem *item);
+    void requestMenuForCurrentRow();
 
     BusyPointer *m_busy = nullptr;
     Prompts *m_prompts = nullptr;

@@ -3,6 +3,7 @@
 #include "common/Failure.h"
 #include "common/InputList.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -41,6 +42,10 @@ public:
         if (onStatus)
             onStatus(statusChanges.last());
     }
+    void setItemOutcome(quint64 key, RowOutcome outcome, const QString &resultPath) override
+    {
+        outcomes.insert(key, {outcome, resultPath});
+    }
     void setItemConverting(quint64 key, bool converting) override
     {
         if (converting)
@@ -72,6 +77,8 @@ public:
 
     QStringList items;
     QList<StatusChange> statusChanges;
+    // Each row's last outcome and result file.
+    QHash<quint64, std::pair<RowOutcome, QString>> outcomes;
     std::function<void(const StatusChange &)> onStatus;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "app/IniSettingsStore.h"
 #include "app/MainWindow.h"
+#include "app/RecordingNotifier.h"
 #include "common/Failure.h"
 #include "support/PreinstalledRuntime.h"
 #include "support/ScriptedPrompts.h"
@@ -33,6 +34,7 @@ struct WindowRig {
         environment.desktopFolder = [this] { return desktopFolder; };
         environment.endProgram = [this] { ++endRequests; };
         environment.runtime = &runtime;
+        environment.notifier = &notifier;
         form = std::make_unique<MainWindow>(prompts, *store, environment);
         form->setSampleSnapshotRecorder([this] {
             ++snapshotRecordings;
@@ -71,6 +73,7 @@ struct WindowRig {
     ScriptedPrompts prompts;
     IniSettingsStore iniStore;
     PreinstalledRuntime runtime;
+    RecordingNotifier notifier;
     SettingsStore *store;
     QString desktopFolder = desktop();
     std::unique_ptr<MainWindow> form;

@@ -224,6 +224,9 @@ private slots:
     void refusedEntriesStartNoConverter();
     void relativePathsResolveFromTheStartFolder();
     void thousandsOfNonBooksEndOnce();
+    void rowsLearnHowTheirBookEnded();
+    void endMessageOffersTheResultFolder_data();
+    void endMessageOffersTheResultFolder();
 };
 
 void TestStartConverting::validation_data()
@@ -943,6 +946,75 @@ void TestStartConverting::thousandsOfNonBooksEndOnce()
     QVERIFY(rig.list.beingConverted().isEmpty());
     QVERIFY(rig.calls().isEmpty());
     QVERIFY(!rig.run.runInProgress());
+}
+
+void TestStartConverting::rowsLearnHowTheirBookEnded()
+{
+    Rig rig;
+    rig.book(QStringLiteral("good.epub"));
+    rig.list.append(rig.tree.writeFile(QStringLiteral("books/recipe.recipe"), "print('no book')"));
+    rig.book(QStringLiteral("exists.epub"));
+    rig.tree.writeFile(QStringLiteral("out/exists.djvu"), "AT&TFORM");
+    rig.settings.values.insert(QStringLiteral("WhenDjvuExists"), QStringLiteral("Skip"));
+
+    QVERIFY(rig.runToEnd());
+
+    using Outcome = std::pair<RowOutcome, QString>;
+    QCOMPARE(rig.list.outcomes.value(1), Outcome(RowOutcome::Done, rig.out(QStringLiteral("good.djvu"))));
+    QCOMPARE(rig.list.outcomes.value(2), Outcome(RowOutcome::Failed, QString()));
+    QCOMPARE(rig.list.outcomes.value(3), Outcome(RowOutcome::Skipped, rig.out(QStringLiteral("exists.djvu"))));
+}
+
+void TestStartConverting::endMessageOffersTheResultFolder_data()
+{
+    QTest::addColumn<bool>("besideBooks");
+    QTest::addColumn<QStringList>("books");
+    QTest::addColumn<bool>("firstFails");
+    QTest::addColumn<bool>("pressed");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("opened");
+    const QString openFolder = QStringLiteral("Open Folder");
+    QTest::newRow("one folder, opened") << false << QStringList{"a.epub", "b.epub"} << false << true << openFolder
+                                        << "out";
+    QTest::newRow("one folder, OK") << false << QStringList{"a.epub"} << false << false << openFolder << "";
+    QTest::newRow("beside books in one folder") << true << QStringList{"a.epub", "b.epub"} << false << true
+                                                << openFolder << "books";
+    QTest::newRow("beside books in two folders") << true << QStringList{"a.epub", "more/b.epub"} << false << true
+                                                 << "" << "";
+    QTest::newRow("nothing converted") << false << QStringList{"a.epub"} << true << true << "" << "";
+}
+
+void TestStartConverting::endMessageOffersTheResultFolder()
+{
+    QFETCH(bool, besideBooks);
+    QFETCH(QStringList, books);
+    QFETCH(bool, firstFails);
+    QFETCH(bool, pressed);
+    QFETCH(QString, button);
+    QFETCH(QString, opened);
+    Rig rig;
+    rig.tree.makeFolder(QStringLiteral("books/more"));
+    for (const QString &name : books)
+        rig.book(name);
+    if (besideBooks)
+        rig.output.chosen = OutputMode::Destination::BesideBook;
+    if (firstFails)
+        rig.setFirst(QStringLiteral("exit 1"));
+    rig.prompts.buttonAnswers = {pressed};
+
+    QVERIFY(rig.runToEnd());
+
+    const ScriptedPrompts::Asked end = rig.prompts.asked.constLast().kind == QLatin1String("open")
+        ? rig.prompts.asked.at(rig.prompts.asked.size() - 2)
+        : rig.prompts.asked.constLast();
+    QCOMPARE(end.kind, QStringLiteral("message"));
+    QCOMPARE(end.extra, button);
+    QStringList openedFolders;
+    for (const ScriptedPrompts::Asked &asked : std::as_const(rig.prompts.asked)) {
+        if (asked.kind == QLatin1String("open"))
+            openedFolders << asked.text;
+    }
+    QCOMPARE(openedFolders, opened.isEmpty() ? QStringList() : QStringList{rig.tree.path(opened)});
 }
 
 QTEST_GUILESS_MAIN(TestStartConverting)

@@ -2,6 +2,7 @@
 #include "filelist/InputListView.h"
 
 #include <QHeaderView>
+#include <QSignalSpy>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -48,6 +49,15 @@ private slots:
     void dragPointer();
     void autoScrollAtOwnEdges_data();
     void autoScrollAtOwnEdges();
+    void convertedRowOpensInsteadOfGoing_data();
+    void convertedRowOpensInsteadOfGoing();
+    void menuKeysAskForTheCurrentRowsMenu_data();
+    void menuKeysAskForTheCurrentRowsMenu();
+    void reorderDragIsAChangeOfOrder();
+    void statusChangesThatAreNotOutcomesAreNoChange();
+    void keptRowComesBack_data();
+    void keptRowComesBack();
+    void screenReaderReadsPathWithStatus();
 
 private:
     void fill(const QStringList &items);
@@ -341,6 +351,144 @@ void TestInputListView::autoScrollAtOwnEdges()
         const int neighbour = target + edge;
         QVERIFY(visible.contains(m_view->visualItemRect(m_view->topLevelItem(neighbour - 1)).center()));
     }
+}
+
+void TestInputListView::convertedRowOpensInsteadOfGoing_data()
+{
+    QTest::addColumn<RowOutcome>("outcome");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("enter");
+    QTest::addColumn<QList<int>>("opened");
+    QTest::addColumn<QStringList>("left");
+    const QStringList all{"a", "b", "c"};
+    QTest::newRow("done, double-click") << RowOutcome::Done << "/out/b.djvu" << false << QList<int>{2} << all;
+    QTest::newRow("done, Enter") << RowOutcome::Done << "/out/b.djvu" << true << QList<int>{2} << all;
+    QTest::newRow("skipped beside its DjVu, double-click") << RowOutcome::Skipped << "/out/b.djvu" << false
+                                                           << QList<int>{2} << all;
+    QTest::newRow("failed, double-click removes") << RowOutcome::Failed << "" << false << QList<int>{}
+                                                  << QStringList{"a", "c"};
+    QTest::newRow("failed, Enter does nothing") << RowOutcome::Failed << "" << true << QList<int>{} << all;
+    QTest::newRow("waiting, double-click removes") << RowOutcome::Waiting << "" << false << QList<int>{}
+                                                   << QStringList{"a", "c"};
+}
+
+void TestInputListView::convertedRowOpensInsteadOfGoing()
+{
+    QFETCH(RowOutcome, outcome);
+    QFETCH(QString, result);
+    QFETCH(bool, enter);
+    QFETCH(QList<int>, opened);
+    QFETCH(QStringList, left);
+    fill({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    m_view->setItemOutcome(m_view->itemKey(2), outcome, result);
+    QSignalSpy openRequests(m_view, &InputListView::resultOpenRequested);
+    QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, centreOf(*m_view, 2));
+
+    if (enter)
+        QTest::keyClick(m_view, Qt::Key_Return);
+    else
+        QTest::mouseDClick(m_view->viewport(), Qt::LeftButton, {}, centreOf(*m_view, 2));
+
+    QList<int> requested;
+    for (const QList<QVariant> &request : std::as_const(openRequests))
+        requested << request.at(0).toInt();
+    QCOMPARE(requested, opened);
+    QCOMPARE(texts(*m_view), left);
+}
+
+void TestInputListView::menuKeysAskForTheCurrentRowsMenu_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QList<int>>("menus");
+    QTest::newRow("menu key") << int(Qt::Key_Menu) << Qt::KeyboardModifiers() << 2 << QList<int>{2};
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 3 << QList<int>{3};
+    QTest::newRow("F10 alone") << int(Qt::Key_F10) << Qt::KeyboardModifiers() << 2 << QList<int>{};
+    QTest::newRow("no current row") << int(Qt::Key_Menu) << Qt::KeyboardModifiers() << 0 << QList<int>{};
+}
+
+void TestInputListView::menuKeysAskForTheCurrentRowsMenu()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, current);
+    QFETCH(QList<int>, menus);
+    fill({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    m_view->setCurrentItem(current > 0 ? m_view->topLevelItem(current - 1) : nullptr);
+    QSignalSpy menuRequests(m_view, &InputListView::rowMenuRequested);
+
+    QTest::keyClick(m_view, Qt::Key(key), modifiers);
+
+    QList<int> requested;
+    for (const QList<QVariant> &request : std::as_const(menuRequests)) {
+        requested << request.at(0).toInt();
+        // The menu opens over its row.
+        const QRect row = m_view->visualItemRect(m_view->topLevelItem(request.at(0).toInt() - 1));
+        QCOMPARE(m_view->viewport()->mapFromGlobal(request.at(1).toPoint()), row.bottomLeft());
+    }
+    QCOMPARE(requested, menus);
+}
+
+void TestInputListView::reorderDragIsAChangeOfOrder()
+{
+    // The drag exchanges the rows' contents in place; a run following the list's
+    // order and the kept list must still learn of it.
+    fill({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    const quint64 revision = m_view->orderRevision();
+    QSignalSpy changes(m_view, &InputListView::contentChanged);
+    QWidget *viewport = m_view->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, centreOf(*m_view, 1));
+    QTest::mouseMove(viewport, centreOf(*m_view, 2));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, centreOf(*m_view, 2));
+    QCOMPARE(texts(*m_view), (QStringList{"b", "a", "c"}));
+    QVERIFY(m_view->orderRevision() != revision);
+    QCOMPARE(changes.size(), 1);
+}
+
+void TestInputListView::statusChangesThatAreNotOutcomesAreNoChange()
+{
+    fill({QStringLiteral("a")});
+    QSignalSpy changes(m_view, &InputListView::contentChanged);
+    const quint64 key = m_view->itemKey(1);
+    m_view->setItemStatus(key, QStringLiteral("PDF 40 %"), QString());
+    m_view->setItemConverting(key, true);
+    QCOMPARE(changes.size(), 0);
+    m_view->setItemOutcome(key, RowOutcome::Done, QStringLiteral("/out/a.djvu"));
+    QCOMPARE(changes.size(), 1);
+}
+
+void TestInputListView::keptRowComesBack_data()
+{
+    QTest::addColumn<bool>("missing");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("file there") << false << "Failed: not an e-book";
+    QTest::newRow("file gone") << true << "File missing";
+}
+
+void TestInputListView::keptRowComesBack()
+{
+    QFETCH(bool, missing);
+    QFETCH(QString, shown);
+    const ListRow kept{QStringLiteral("/books/a.epub"), RowOutcome::Failed, QStringLiteral("Failed: not an e-book"),
+                       QStringLiteral("not an e-book: the whole story"), QString()};
+    m_view->appendRow(kept, missing);
+    QCOMPARE(m_view->topLevelItem(0)->text(1), shown);
+    // Kept as it was, so that a file that comes back shows its status again.
+    QCOMPARE(m_view->row(1), kept);
+    // A new run's word replaces "File missing".
+    m_view->setItemStatus(m_view->itemKey(1), QStringLiteral("Waiting"), QString());
+    QCOMPARE(m_view->row(1).status, QStringLiteral("Waiting"));
+}
+
+void TestInputListView::screenReaderReadsPathWithStatus()
+{
+    fill({QStringLiteral("/books/a.epub")});
+    QTreeWidgetItem *item = m_view->topLevelItem(0);
+    QCOMPARE(item->data(0, Qt::AccessibleTextRole).toString(), QStringLiteral("/books/a.epub"));
+    m_view->setItemStatus(m_view->itemKey(1), QStringLiteral("Failed: not an e-book"), QStringLiteral("the reason"));
+    QCOMPARE(item->data(0, Qt::AccessibleTextRole).toString(), QStringLiteral("/books/a.epub, Failed: not an e-book"));
+    QCOMPARE(item->data(0, Qt::AccessibleDescriptionRole).toString(), QStringLiteral("the reason"));
 }
 
 QTEST_MAIN(TestInputListView)

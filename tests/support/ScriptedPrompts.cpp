@@ -7,6 +7,14 @@ void ScriptedPrompts::showMessage(const QString &title, const QString &text, Ico
         whileShowingMessage();
 }
 
+bool ScriptedPrompts::showMessageWithButton(const QString &title, const QString &text, const QString &button)
+{
+    asked.append({QStringLiteral("message"), title, text, Icon::None, button});
+    if (whileShowingMessage)
+        whileShowingMessage();
+    return buttonAnswers.isEmpty() ? false : buttonAnswers.takeFirst();
+}
+
 bool ScriptedPrompts::askYesNo(const QString &title, const QString &text)
 {
     asked.append({QStringLiteral("question"), title, text, Icon::None, QString()});

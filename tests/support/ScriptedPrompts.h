@@ -21,6 +21,8 @@ public:
     };
 
     void showMessage(const QString &title, const QString &text, Icon icon) override;
+    // Recorded as a "message" whose extra is the button's text.
+    bool showMessageWithButton(const QString &title, const QString &text, const QString &button) override;
     bool askYesNo(const QString &title, const QString &text) override;
     QString askText(const QString &title, const QString &prompt, const QString &proposed) override;
     QStringList chooseFiles(const QString &title, const QString &filter) override;
@@ -28,6 +30,8 @@ public:
     void openFolder(const QString &path) override;
 
     QList<bool> yesNoAnswers;
+    // true: the extra button of a message was pressed; empty: OK.
+    QList<bool> buttonAnswers;
     QStringList textAnswers;
     QList<QStringList> fileAnswers;
     QStringList folderAnswers;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+
+class InputListView;
+class Prompts;
+class QMenu;
+class QWidget;
+
+// What a row of the list leads to: its DjVu file opened in the desktop's viewer
+// (double-click or Enter on a converted row), and the rows' menu (right-click, the
+// menu key, Shift+F10) with Open DjVu, Show in Folder, Copy Reason and Remove from
+// List.
+class RowActions : public QObject
+{
+    Q_OBJECT
+
+public:
+    RowActions(InputListView &list, Prompts &prompts, QObject *parent = nullptr);
+
+    // The row's menu; the caller owns it.
+    QMenu *menuFor(int position, QWidget *parent);
+
+    void openResult(int position);
+    void showInFolder(int position);
+    void copyReason(int position);
+    void remove(int position);
+
+    static QString openLabel() { return QStringLiteral("Open DjVu"); }
+    static QString showInFolderLabel() { return QStringLiteral("Show in Folder"); }
+    static QString copyReasonLabel() { return QStringLiteral("Copy Reason"); }
+    static QString removeLabel() { return QStringLiteral("Remove from List"); }
+
+private:
+    void showMenu(int position, const QPoint &globalPos);
+    // The row's DjVu file, or else its book, when it is there.
+    QString fileToShow(int position) const;
+
+    InputListView &m_list;
+    Prompts &m_prompts;
+};
