@@ -4,6 +4,7 @@
 #include "conversion/BookPlan.h"
 #include "conversion/BookReport.h"
 #include "conversion/ConverterProcess.h"
+#include "conversion/StallWatch.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -24,6 +25,8 @@ struct ConverterSetup {
     std::function<QStringList()> secondStageOptions;
     // Leave an existing result alone instead of replacing it.
     bool skipExisting = false;
+    // When a converter left alone is stopped and its book fails.
+    StallWatch::Limits limits;
 };
 
 // One entry of a run: its PDF stage, then its DjVu stage, each a converter that is
@@ -49,7 +52,8 @@ public:
     // end is signalled from the event loop in every case.
     void start();
     // Stops its converter (process group, SIGTERM then SIGKILL) and removes its
-    // unfinished files; finished() follows.
+    // unfinished files; finished() follows. A converter that stalls or outlasts the
+    // book's limit is stopped the same way, and the book fails with the reason.
     void stop();
 
     const BookPlan &plan() const { return m_plan; }
@@ -65,7 +69,8 @@ public:
     QString reason() const { return m_reason; }
     QString warning() const { return m_plan.warning; }
 
-    // Work in pages: what the book weighs and how much of it is done.
+    // Work in pages: what the book weighs (estimated until its PDF is counted) and
+    // how much of it is done.
     double weight() const { return m_pages; }
     double workDone() const;
     int pages() const { return m_pages; }
@@ -94,18 +99,24 @@ private:
     void onLine(const QString &line);
     void settle(State state, const QString &reason = QString());
     void settleLater(State state, const QString &reason = QString());
+    // The end of a stopped stage: a stop asked for, or the watch's.
+    void settleStopped();
     QString failureOnDisk(const QString &stageFailure) const;
 
     BookPlan m_plan;
     ConverterSetup m_setup;
     StepTrap &m_trap;
     ConverterProcess m_process;
+    StallWatch m_watch;
     State m_state = State::Waiting;
     QString m_reason;
+    // Why the watch stopped the converter: the book fails with it instead of stopping.
+    QString m_limitReason;
     int m_pages = 1;
     int m_percent = 0;
     int m_page = 0;
     qint64 m_djvuSize = 0;
     bool m_stopRequested = false;
+    bool m_pdfMade = false;
     QElapsedTimer m_clock;
 };

@@ -73,7 +73,6 @@ struct ConversionRun::Run {
         report.state = state;
         report.status = state == BookState::Waiting ? QStringLiteral("Waiting") : QStringLiteral("Stopped");
         report.weight = waitingWeights.value(entry.key, 1.0);
-        report.pages = int(report.weight);
         return report;
     }
 };
@@ -163,6 +162,7 @@ bool ConversionRun::start(const ConversionOptions &options)
         run.outputFolder = QDir::cleanPath(QDir(run.startFolder).absoluteFilePath(options.outputFolder));
     run.booksAtOnce = BooksAtOnce::forRun(options.booksAtOnce);
     run.setup.skipExisting = options.whenDjvuExists == ConversionOptions::WhenDjvuExists::Skip;
+    run.setup.limits = {options.stallLimit, options.bookLimit};
     emit runStarted(run.booksAtOnce);
 
     run.provisioning = true;

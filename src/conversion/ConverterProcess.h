@@ -33,6 +33,8 @@ public:
 
     void start(const Request &request);
     bool isRunning() const;
+    // The group the converter and its helpers run in; 0 when none runs.
+    qint64 processGroup() const { return m_group; }
 
     // Asks the whole process group to end (SIGTERM; the first converter starts
     // helpers of its own) and kills what is left after the grace time (SIGKILL).
