@@ -35,10 +35,10 @@ BookCheck damaged(const QString &what)
                 QStringLiteral("damaged EPUB, the result may be incomplete (") + what + QLatin1Char(')'));
 }
 
-QString sizeText(quint64 bytes)
+QString sizeText(quint64 bytes, int decimals = 1)
 {
-    return QLocale::c().formattedDataSize(qint64(std::min<quint64>(bytes, quint64(std::numeric_limits<qint64>::max()))), 1,
-                                          QLocale::DataSizeIecFormat);
+    return QLocale::c().formattedDataSize(qint64(std::min<quint64>(bytes, quint64(std::numeric_limits<qint64>::max()))),
+                                          decimals, QLocale::DataSizeIecFormat);
 }
 
 // Whether unpacked bytes made from packed ones are more than a book holds.
@@ -72,7 +72,7 @@ std::optional<BookCheck> tooLarge(zip_t *archive, zip_int64_t count)
     }
     if (unpacked > BookCheck::MaxUnpackedBytes)
         return make(BookCheck::Verdict::TooLarge, QStringLiteral("unpacks to %1 (more than the %2 a book may take)")
-                                                          .arg(sizeText(unpacked), sizeText(BookCheck::MaxUnpackedBytes))
+                                                          .arg(sizeText(unpacked), sizeText(BookCheck::MaxUnpackedBytes, 0))
                                                       + bomb);
     if (packedLikeABomb(unpacked, packed))
         return make(BookCheck::Verdict::TooLarge,
