@@ -73,7 +73,8 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
                                    QStringLiteral("Show no progress, only errors."));
     const QCommandLineOption verbose({QStringLiteral("v"), QStringLiteral("verbose")},
                                      QStringLiteral("Also tell each book's start and stages."));
-    parser.addOptions({output, beside, jobs, skip, replace, dpi, stallLimit, bookLimit, ext, dryRun, json, quiet, verbose, help, version});
+    parser.addOptions({output, beside, jobs, skip, replace, dpi, stallLimit, bookLimit, ext, dryRun, json, quiet, verbose,
+                       help, version});
     parser.addPositionalArgument(QStringLiteral("BOOK-OR-FOLDER"),
                                  QStringLiteral("EPUB books, and folders to scan for them with every folder below."),
                                  QStringLiteral("BOOK-OR-FOLDER..."));

@@ -30,8 +30,9 @@ StallWatch::StallWatch(const ConverterProcess &process, Limits limits, QObject *
 {
     m_timer.setInterval(checkInterval(limits));
     connect(&m_timer, &QTimer::timeout, this, &StallWatch::check);
+    // The next check after the converter's end stops the timer: ending on its
+    // finished signal could come after the book had begun its next stage.
     connect(&process, &ConverterProcess::lineWritten, this, &StallWatch::onLine);
-    connect(&process, &ConverterProcess::finished, this, &StallWatch::end);
 }
 
 void StallWatch::begin(const QString &converterName)
