@@ -81,6 +81,11 @@ ConversionOptions StartConvertingCommand::readOptions() const
     const bool skip = m_settings.readSetting(QStringLiteral("WhenDjvuExists"), QStringLiteral("Replace"))
                           .compare(QStringLiteral("Skip"), Qt::CaseInsensitive) == 0;
     options.whenDjvuExists = skip ? ConversionOptions::WhenDjvuExists::Skip : ConversionOptions::WhenDjvuExists::Replace;
+    // Whole minutes, 0 for never; anything else keeps the default.
+    bool ok = false;
+    const int stallMinutes = m_settings.readSetting(QStringLiteral("StallMinutes"), QString()).trimmed().toInt(&ok);
+    if (ok && stallMinutes >= 0)
+        options.stallLimit = std::chrono::minutes(stallMinutes);
     return options;
 }
 

@@ -43,13 +43,14 @@ public:
 
     ConversionRun &engine() { return m_engine; }
     RunPresenter &presenter() { return *m_presenter; }
+    // The run's options from the output controls and the settings, as a run takes them at its start.
+    ConversionOptions readOptions() const;
 
 signals:
     void runStarted();
     void runFinished();
 
 private:
-    ConversionOptions readOptions() const;
     // Rows removed or moved during the run: the waiting books follow the list.
     void followList();
     void finished(const ConversionSummary &summary);

@@ -13,6 +13,14 @@ int positiveNumber(const QString &text)
     return ok && value >= 1 ? value : 0;
 }
 
+// A whole number of at least 0; -1 when the text is anything else.
+int countOrZero(const QString &text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok && value >= 0 ? value : -1;
+}
+
 CommandLine::Result badUsage(const QString &text)
 {
     CommandLine::Result result;
@@ -44,6 +52,14 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
                                      QStringLiteral("Replace existing DjVu files (the default)."));
     const QCommandLineOption dpi(QStringLiteral("dpi"), QStringLiteral("Resolution passed to pdf2djvu."),
                                  QStringLiteral("N"));
+    const QCommandLineOption stallLimit(QStringLiteral("stall-limit"),
+                                        QStringLiteral("Stop a book whose converter has shown no progress and used "
+                                                       "next to no processor time for MINUTES (default: 10; 0: never)."),
+                                        QStringLiteral("MINUTES"));
+    const QCommandLineOption bookLimit(QStringLiteral("book-limit"),
+                                       QStringLiteral("Stop a book still converting after MINUTES (default: 0, no "
+                                                      "limit)."),
+                                       QStringLiteral("MINUTES"));
     const QCommandLineOption ext(QStringLiteral("ext"),
                                  QStringLiteral("Extension of the books a folder scan takes (default: epub); "
                                                 "may be given more than once."),
@@ -57,7 +73,8 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
                                    QStringLiteral("Show no progress, only errors."));
     const QCommandLineOption verbose({QStringLiteral("v"), QStringLiteral("verbose")},
                                      QStringLiteral("Also tell each book's start and stages."));
-    parser.addOptions({output, beside, jobs, skip, replace, dpi, ext, dryRun, json, quiet, verbose, help, version});
+    parser.addOptions({output, beside, jobs, skip, replace, dpi, stallLimit, bookLimit, ext, dryRun, json, quiet, verbose,
+                       help, version});
     parser.addPositionalArgument(QStringLiteral("BOOK-OR-FOLDER"),
                                  QStringLiteral("EPUB books, and folders to scan for them with every folder below."),
                                  QStringLiteral("BOOK-OR-FOLDER..."));
@@ -97,6 +114,12 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
         return badUsage(QStringLiteral("--jobs needs a whole number of at least 1, not \"%1\"").arg(parser.value(jobs)));
     if (parser.isSet(dpi) && (options.dpi = positiveNumber(parser.value(dpi))) == 0)
         return badUsage(QStringLiteral("--dpi needs a whole number of at least 1, not \"%1\"").arg(parser.value(dpi)));
+    if (parser.isSet(stallLimit) && (options.stallMinutes = countOrZero(parser.value(stallLimit))) < 0)
+        return badUsage(QStringLiteral("--stall-limit needs a whole number of minutes (0: never), not \"%1\"")
+                            .arg(parser.value(stallLimit)));
+    if (parser.isSet(bookLimit) && (options.bookMinutes = countOrZero(parser.value(bookLimit))) < 0)
+        return badUsage(QStringLiteral("--book-limit needs a whole number of minutes (0: no limit), not \"%1\"")
+                            .arg(parser.value(bookLimit)));
     if (parser.isSet(ext)) {
         options.extensions.clear();
         for (const QString &given : parser.values(ext)) {

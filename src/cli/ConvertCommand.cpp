@@ -122,6 +122,8 @@ ConversionOptions ConvertCommand::runOptions() const
     options.outputFolder = m_outputFolder;
     if (m_options.dpi > 0)
         options.secondConverterOptions = {QStringLiteral("-d"), QString::number(m_options.dpi)};
+    options.stallLimit = std::chrono::minutes(m_options.stallMinutes);
+    options.bookLimit = std::chrono::minutes(m_options.bookMinutes);
     return options;
 }
 

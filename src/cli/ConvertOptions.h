@@ -1,5 +1,7 @@
 #pragma once
 
+#include "conversion/ConversionOptions.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +14,9 @@ struct ConvertOptions {
     int jobs = 0; // books at once; 0: automatic, as in the window
     bool skipExisting = false;
     int dpi = 0; // 0: pdf2djvu's own
+    // A stuck converter is stopped after this many minutes; 0: never.
+    int stallMinutes = int(ConversionOptions::DefaultStallLimit.count());
+    int bookMinutes = 0; // a book still converting after this long is stopped; 0: no limit
     bool dryRun = false;
     bool json = false;
     bool quiet = false;

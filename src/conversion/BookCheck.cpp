@@ -2,10 +2,12 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QLocale>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -31,6 +33,54 @@ BookCheck damaged(const QString &what)
 {
     return make(BookCheck::Verdict::DamagedEpub,
                 QStringLiteral("damaged EPUB, the result may be incomplete (") + what + QLatin1Char(')'));
+}
+
+QString sizeText(quint64 bytes, int decimals = 1)
+{
+    return QLocale::c().formattedDataSize(qint64(std::min<quint64>(bytes, quint64(std::numeric_limits<qint64>::max()))),
+                                          decimals, QLocale::DataSizeIecFormat);
+}
+
+// Whether unpacked bytes made from packed ones are more than a book holds.
+bool packedLikeABomb(quint64 unpacked, quint64 packed)
+{
+    return unpacked > BookCheck::LargeUnpackedBytes && unpacked / BookCheck::MaxPackingRatio >= std::max<quint64>(packed, 1);
+}
+
+// What the central directory declares, checked before a byte is unpacked: the
+// converter unpacks every entry into the run's folder.
+std::optional<BookCheck> tooLarge(zip_t *archive, zip_int64_t count)
+{
+    const QString bomb = QStringLiteral("; refused as an archive bomb");
+    quint64 unpacked = 0;
+    quint64 packed = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t info;
+        zip_stat_init(&info);
+        if (zip_stat_index(archive, zip_uint64_t(i), 0, &info) != 0 || !(info.valid & ZIP_STAT_SIZE))
+            continue;
+        const quint64 entryPacked = (info.valid & ZIP_STAT_COMP_SIZE) ? info.comp_size : 0;
+        if (packedLikeABomb(info.size, entryPacked))
+            return make(BookCheck::Verdict::TooLarge,
+                        QStringLiteral("unpacks to %1 from %2 (%3, over %4 times its packed size)")
+                                .arg(sizeText(info.size), sizeText(entryPacked), QString::fromUtf8(info.name ? info.name : ""))
+                                .arg(BookCheck::MaxPackingRatio)
+                            + bomb);
+        // Saturating: the sizes are the archive's word, as large as it likes.
+        unpacked = info.size > std::numeric_limits<quint64>::max() - unpacked ? std::numeric_limits<quint64>::max() : unpacked + info.size;
+        packed = entryPacked > std::numeric_limits<quint64>::max() - packed ? std::numeric_limits<quint64>::max() : packed + entryPacked;
+    }
+    if (unpacked > BookCheck::MaxUnpackedBytes)
+        return make(BookCheck::Verdict::TooLarge, QStringLiteral("unpacks to %1 (more than the %2 a book may take)")
+                                                          .arg(sizeText(unpacked), sizeText(BookCheck::MaxUnpackedBytes, 0))
+                                                      + bomb);
+    if (packedLikeABomb(unpacked, packed))
+        return make(BookCheck::Verdict::TooLarge,
+                    QStringLiteral("unpacks to %1 from %2 (over %3 times its packed size)")
+                            .arg(sizeText(unpacked), sizeText(packed))
+                            .arg(BookCheck::MaxPackingRatio)
+                        + bomb);
+    return std::nullopt;
 }
 
 // The whole of an entry, or nothing when it does not read back whole and intact.
@@ -79,6 +129,9 @@ BookCheck inspect(zip_t *archive)
         if (!mimetype || mimetype->trimmed() != EpubMimeType)
             return notAnEbook();
     }
+
+    if (auto refusal = tooLarge(archive, count))
+        return *refusal;
 
     int broken = 0;
     for (zip_int64_t i = 0; i < count; ++i) {

@@ -55,9 +55,17 @@ BookConversion::BookConversion(BookPlan plan, const ConverterSetup &setup, StepT
     , m_plan(std::move(plan))
     , m_setup(setup)
     , m_trap(trap)
+    , m_watch(m_process, setup.limits)
     , m_pages(std::max(1, estimatedPages))
 {
     connect(&m_process, &ConverterProcess::lineWritten, this, &BookConversion::onLine);
+    connect(&m_watch, &StallWatch::stalled, this, [this](const QString &reason) {
+        if (isOver() || m_stopRequested)
+            return;
+        m_limitReason = reason;
+        m_stopRequested = true;
+        m_process.stop(); // the stage's end removes what it left
+    });
 }
 
 BookConversion::~BookConversion() = default;
@@ -108,6 +116,7 @@ bool BookConversion::startStage(HandlerSteps::StartConverting step, const QStrin
     m_memoryKillsAtStart = MemoryKills::count();
     connect(&m_process, &ConverterProcess::finished, this, ended, Qt::SingleShotConnection);
     if (m_trap.step(step, [&] { m_process.start({program, arguments, m_setup.workFolder}); })) {
+        m_watch.begin(QFileInfo(program).fileName());
         // A stop that came while the stage was being announced ends it at once.
         if (m_stopRequested)
             m_process.stop();
@@ -135,7 +144,7 @@ void BookConversion::firstStageEnded(const ProcessOutcome &outcome)
     emit stageEnded();
     if (m_stopRequested) {
         removeFile(m_plan.pdf);
-        return settle(State::Stopped);
+        return settleStopped();
     }
     if (!outcome.started)
         return settle(State::Failed, ConversionSummary::notStarted(m_setup.firstConverter, outcome));
@@ -155,6 +164,7 @@ void BookConversion::firstStageEnded(const ProcessOutcome &outcome)
         removePdf();
         return settle(State::Failed, reason);
     }
+    m_pdfMade = true;
     if (const int pages = ConverterProgress::pdfPageCount(m_plan.pdf); pages > 0)
         m_pages = pages;
     startSecondStage();
@@ -181,7 +191,7 @@ void BookConversion::secondStageEnded(const ProcessOutcome &outcome)
     emit stageEnded();
     if (m_stopRequested) {
         removeStageFiles();
-        return settle(State::Stopped);
+        return settleStopped();
     }
     if (!outcome.started) {
         removePdf();
@@ -323,12 +333,14 @@ void BookConversion::onLine(const QString &line)
             m_toolkitFoundNoPages = true;
         if (const auto percent = ConverterProgress::percentOf(line); percent && *percent != m_percent) {
             m_percent = *percent;
+            m_watch.progressed();
             emit changed();
         }
     } else if (m_state == State::MakingDjvu) {
         if (const auto page = ConverterProgress::pageOf(line); page && *page != m_page) {
             m_page = *page;
             m_pages = std::max(m_pages, m_page);
+            m_watch.progressed();
             emit changed();
         }
     }
@@ -343,6 +355,14 @@ void BookConversion::settle(State state, const QString &reason)
     m_reason = reason;
     emit changed();
     emit finished();
+}
+
+void BookConversion::settleStopped()
+{
+    if (m_limitReason.isEmpty())
+        settle(State::Stopped);
+    else
+        settle(State::Failed, m_limitReason);
 }
 
 void BookConversion::settleLater(State state, const QString &reason)
@@ -360,7 +380,8 @@ BookReport BookConversion::report(quint64 key) const
     report.status = statusText();
     report.reason = m_reason;
     report.warning = warning();
-    report.pages = m_pages;
+    // Without a PDF the pages are not known; the estimate stays in the weight.
+    report.pages = m_pdfMade ? m_pages : 0;
     report.weight = weight();
     report.workDone = workDone();
     report.seconds = seconds();

@@ -5,6 +5,7 @@
 #include "conversion/BookReport.h"
 #include "conversion/ConverterProcess.h"
 #include "conversion/PicturePages.h"
+#include "conversion/StallWatch.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -34,6 +35,8 @@ struct ConverterSetup {
     // quorvane-pages, which makes a picture book's DjVu from its pages; empty: the
     // one beside the program.
     QString pagesProgram;
+    // When a converter left alone is stopped and its book fails.
+    StallWatch::Limits limits;
 };
 
 // One entry of a run: its PDF stage, then its DjVu stage, each a converter that is
@@ -62,7 +65,8 @@ public:
     // end is signalled from the event loop in every case.
     void start();
     // Stops its converter (process group, SIGTERM then SIGKILL) and removes its
-    // unfinished files; finished() follows.
+    // unfinished files; finished() follows. A converter that stalls or outlasts the
+    // book's limit is stopped the same way, and the book fails with the reason.
     void stop();
 
     const BookPlan &plan() const { return m_plan; }
@@ -82,7 +86,8 @@ public:
     QString reason() const { return m_reason; }
     QString warning() const;
 
-    // Work in pages: what the book weighs and how much of it is done.
+    // Work in pages: what the book weighs (estimated until its PDF is counted) and
+    // how much of it is done.
     double weight() const { return m_pages; }
     double workDone() const;
     int pages() const { return m_pages; }
@@ -126,6 +131,8 @@ private:
     void onLine(const QString &line);
     void settle(State state, const QString &reason = QString());
     void settleLater(State state, const QString &reason = QString());
+    // The end of a stopped stage: a stop asked for, or the watch's.
+    void settleStopped();
     QString failureOnDisk(const QString &stageFailure) const;
     // Settles the book as out of memory when the kernel killed the stage's converter.
     bool settledOutOfMemory(const ProcessOutcome &outcome, const QString &program);
@@ -136,8 +143,11 @@ private:
     ConverterProcess m_process;
     std::unique_ptr<HiddenTextFix> m_textFix;
     QString m_textWarning;
+    StallWatch m_watch;
     State m_state = State::Waiting;
     QString m_reason;
+    // Why the watch stopped the converter: the book fails with it instead of stopping.
+    QString m_limitReason;
     int m_pages = 1;
     int m_percent = 0;
     int m_page = 0;
@@ -147,5 +157,6 @@ private:
     qint64 m_memoryKillsAtStart = -1;
     PicturePages m_pictures;
     bool m_toolkitFoundNoPages = false;
+    bool m_pdfMade = false;
     QElapsedTimer m_clock;
 };

@@ -19,7 +19,7 @@ struct BookReport {
     QString status;
     QString reason;  // the whole reason of a failure, with the converter's last words
     QString warning; // said about a converted book (a damaged EPUB)
-    int pages = 0;   // counted once the PDF is there, estimated before
+    int pages = 0;   // of its PDF, once made (counted, or estimated when it cannot be); 0 before
     double weight = 1.0;   // the book's work in pages
     double workDone = 0.0; // of weight
     double seconds = 0.0;

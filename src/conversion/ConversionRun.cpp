@@ -100,7 +100,6 @@ struct ConversionRun::Run {
         report.state = state;
         report.status = state == BookState::Waiting ? QStringLiteral("Waiting") : QStringLiteral("Stopped");
         report.weight = waitingWeights.value(entry.key, 1.0);
-        report.pages = int(report.weight);
         return report;
     }
 };
@@ -192,6 +191,7 @@ bool ConversionRun::start(const ConversionOptions &options)
     run.capacity = run.booksAtOnce;
     run.mostBooks = options.booksAtOnce >= 1 ? run.booksAtOnce : std::max(run.booksAtOnce, 2 * BooksAtOnce::cores());
     run.setup.skipExisting = options.whenDjvuExists == ConversionOptions::WhenDjvuExists::Skip;
+    run.setup.limits = {options.stallLimit, options.bookLimit};
     emit runStarted(run.booksAtOnce);
 
     run.provisioning = true;

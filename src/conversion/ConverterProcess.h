@@ -34,14 +34,14 @@ public:
 
     void start(const Request &request);
     bool isRunning() const;
+    // The group the converter and its helpers run in; 0 when none runs.
+    qint64 processGroup() const { return m_group; }
 
     // Asks the whole process group to end (SIGTERM; the first converter starts
     // helpers of its own) and kills what is left after the grace time (SIGKILL).
     // finished() follows as usual.
     void stop(std::chrono::milliseconds grace = DefaultStopGrace);
     bool stopRequested() const { return m_stopRequested; }
-    // The running converter's process group; 0 when none runs.
-    qint64 processGroup() const { return m_group; }
 
 signals:
     // Each line written on either channel, without its line end.

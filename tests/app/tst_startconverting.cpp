@@ -227,6 +227,8 @@ private slots:
     void rowsLearnHowTheirBookEnded();
     void endMessageOffersTheResultFolder_data();
     void endMessageOffersTheResultFolder();
+    void stallLimitFromTheSettings_data();
+    void stallLimitFromTheSettings();
 };
 
 void TestStartConverting::validation_data()
@@ -1015,6 +1017,33 @@ void TestStartConverting::endMessageOffersTheResultFolder()
             openedFolders << asked.text;
     }
     QCOMPARE(openedFolders, opened.isEmpty() ? QStringList() : QStringList{rig.tree.path(opened)});
+}
+
+void TestStartConverting::stallLimitFromTheSettings_data()
+{
+    QTest::addColumn<QString>("setting"); // empty: not set
+    QTest::addColumn<int>("minutes");
+
+    QTest::newRow("not set") << QString() << 10;
+    QTest::newRow("five minutes") << QStringLiteral("5") << 5;
+    QTest::newRow("never") << QStringLiteral("0") << 0;
+    QTest::newRow("with spaces") << QStringLiteral(" 30 ") << 30;
+    QTest::newRow("below zero keeps the default") << QStringLiteral("-1") << 10;
+    QTest::newRow("not a number keeps the default") << QStringLiteral("soon") << 10;
+}
+
+void TestStartConverting::stallLimitFromTheSettings()
+{
+    QFETCH(QString, setting);
+    QFETCH(int, minutes);
+    Rig rig;
+    if (!setting.isEmpty())
+        rig.settings.values.insert(QStringLiteral("StallMinutes"), setting);
+
+    const ConversionOptions options = rig.run.readOptions();
+
+    QCOMPARE(options.stallLimit, std::chrono::milliseconds(std::chrono::minutes(minutes)));
+    QCOMPARE(options.bookLimit, std::chrono::milliseconds(0));
 }
 
 QTEST_GUILESS_MAIN(TestStartConverting)

@@ -206,6 +206,15 @@ void TestConvertCommand::commandLines_data()
     QTest::newRow("extension with a wildcard") << QStringList{"--ext", "*", "../other"} << none << 2 << none << none
                                                << none << none << QStringList{"--ext needs a plain extension"}
                                                << false;
+    QTest::newRow("limits for a run left alone")
+        << QStringList{"--stall-limit", "0", "--book-limit", "120", "-o", "../out", "../other/b.epub"} << none << 0
+        << QStringList{outB} << none << none << none << none << true;
+    QTest::newRow("stall limit not a number")
+        << QStringList{"--stall-limit", "soon", "../other/b.epub"} << none << 2 << none << none << none << none
+        << QStringList{"--stall-limit needs a whole number of minutes (0: never), not \"soon\""} << false;
+    QTest::newRow("book limit below zero")
+        << QStringList{"--book-limit=-5", "../other/b.epub"} << none << 2 << none << none << none << none
+        << QStringList{"--book-limit needs a whole number of minutes"} << false;
 }
 
 void TestConvertCommand::commandLines()
@@ -292,6 +301,8 @@ void TestConvertCommand::jsonSummary()
     QVERIFY(first.value(QLatin1String("seconds")).isDouble());
     const QJsonObject second = books.at(1).toObject();
     QCOMPARE(second.value(QLatin1String("status")).toString(), QStringLiteral("failed"));
+    // It made no PDF: its pages are not known.
+    QCOMPARE(second.value(QLatin1String("pages")).toInt(-1), 0);
     QVERIFY(!second.value(QLatin1String("reason")).toString().isEmpty());
     QVERIFY(outcome.err.contains("done "));
 }

@@ -1,6 +1,7 @@
 #include "conversion/BookCheck.h"
 #include "conversion/EpubFixture.h"
 #include "support/TestTree.h"
+#include "unzip/ArchiveBuilder.h"
 
 #include <QFile>
 #include <QProcess>
@@ -37,6 +38,23 @@ class TestBookCheck : public QObject
         const qsizetype data = at + qsizetype(qstrlen("OEBPS/chapter1.xhtml")) + 8;
         bytes[data] = char(bytes[data] ^ 0x55);
         return file.seek(0) && file.write(bytes) == bytes.size();
+    }
+
+    // An EPUB's first entries, then chapters of a little real text each, whose
+    // declared unpacked sizes are then set as the row asks.
+    static QByteArray bookDeclaring(const QList<quint32> &declaredSizes, qsizetype realBytes,
+                                    ArchiveBuilder::Method method)
+    {
+        ArchiveBuilder builder;
+        builder.file("mimetype", "application/epub+zip", ArchiveBuilder::Method::Stored);
+        builder.file("META-INF/container.xml", "<container/>");
+        for (qsizetype i = 0; i < declaredSizes.size(); ++i)
+            builder.file("OEBPS/part-" + QByteArray(1, char('a' + i)) + ".xhtml", QByteArray(realBytes, '\0'), method);
+        QByteArray archive = builder.bytes();
+        for (qsizetype i = 0; i < declaredSizes.size(); ++i)
+            archive = ArchiveBuilder::withField(archive, "OEBPS/part-" + QByteArray(1, char('a' + i)) + ".xhtml",
+                                                ArchiveBuilder::Field::Size, declaredSizes.at(i));
+        return archive;
     }
 
 private slots:
@@ -91,6 +109,51 @@ private slots:
         QCOMPARE(int(check.verdict), verdict);
         QVERIFY2(check.reason.contains(reasonPart), qPrintable(check.reason));
         QCOMPARE(check.convertible(), verdict == int(Verdict::Epub) || verdict == int(Verdict::DamagedEpub));
+    }
+
+    // Sizes as the archive declares them: a bomb is refused before anything is unpacked.
+    void archiveBombs_data()
+    {
+        constexpr quint32 MiB = 1u << 20;
+        QTest::addColumn<QList<quint32>>("declared");
+        QTest::addColumn<int>("realBytes"); // of each chapter
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QString>("refusal"); // empty: it goes to the converter
+
+        QTest::newRow("sizes as they are") << QList<quint32>{} << 64 * 1024 << false << QString();
+        QTest::newRow("one entry of 1.5 GiB from a few bytes")
+            << QList<quint32>{1536 * MiB} << 64 * 1024 << false << "unpacks to 1.5 GiB from ";
+        QTest::newRow("4.4 GiB in all, no entry over 1 GiB")
+            << QList<quint32>(5, 900 * MiB) << 64 * 1024 << false << "unpacks to 4.4 GiB (more than the 4 GiB";
+        QTest::newRow("2.1 GiB in all from a few bytes")
+            << QList<quint32>(3, 700 * MiB) << 64 * 1024 << false << "unpacks to 2.1 GiB from ";
+        QTest::newRow("900 MiB from a few bytes: under a gibibyte")
+            << QList<quint32>{900 * MiB} << 64 * 1024 << false << QString();
+        QTest::newRow("1.1 GiB packed less than 100 times smaller")
+            << QList<quint32>{1126 * MiB} << 12 * int(MiB) << true << QString();
+    }
+    void archiveBombs()
+    {
+        QFETCH(QList<quint32>, declared);
+        QFETCH(int, realBytes);
+        QFETCH(bool, stored);
+        QFETCH(QString, refusal);
+
+        TestTree tree;
+        const QList<quint32> sizes = declared.isEmpty() ? QList<quint32>{quint32(realBytes)} : declared;
+        const QString path = tree.writeFile(
+            QStringLiteral("book.epub"),
+            bookDeclaring(sizes, realBytes, stored ? ArchiveBuilder::Method::Stored : ArchiveBuilder::Method::Deflated));
+
+        const BookCheck check = BookCheck::of(path);
+        if (refusal.isEmpty()) {
+            // Declared sizes that do not match the data make a damaged book, still converted.
+            QVERIFY2(check.convertible(), qPrintable(check.reason));
+            return;
+        }
+        QCOMPARE(int(check.verdict), int(Verdict::TooLarge));
+        QVERIFY2(check.reason.startsWith(refusal), qPrintable(check.reason));
+        QVERIFY2(check.reason.endsWith(QLatin1String("; refused as an archive bomb")), qPrintable(check.reason));
     }
 };
 

@@ -93,6 +93,10 @@ private slots:
     void outOfMemoryBesideOthersRunsAgainAlone();
     void memoryEstimateGrowsWithPagesAndPictures();
     void coreUsageSeesTheGroupsWork();
+    void limitsStopAConverterLeftAlone_data();
+    void limitsStopAConverterLeftAlone();
+    void pagesAreUnknownWithoutAPdf_data();
+    void pagesAreUnknownWithoutAPdf();
 };
 
 void TestConversionRun::queueChangesDuringARun_data()
@@ -413,6 +417,130 @@ void TestConversionRun::coreUsageSeesTheGroupsWork()
     QVERIFY2(sample.busyShare > 0.3, qPrintable(QString::number(sample.busyShare)));
     QVERIFY(reading.residentBytes.value(group) > 0);
     QCOMPARE(CoreUsage::read({}).ticks.size(), 0);
+}
+
+void TestConversionRun::limitsStopAConverterLeftAlone_data()
+{
+    QTest::addColumn<int>("stage");      // the converter that is left alone
+    QTest::addColumn<QString>("body");   // what it does
+    QTest::addColumn<int>("stallMs");    // 0: never
+    QTest::addColumn<int>("bookMs");     // 0: no limit
+    QTest::addColumn<QString>("reason"); // empty: it converts
+
+    const QString sleeps = QStringLiteral("sleep 30 &\nwait");
+    // A new line every fifth of a second for two seconds, idle in between.
+    const QString talks = QStringLiteral("i=0; while [ $i -lt 10 ]; do echo \"working on part $i\"; sleep 0.2; "
+                                         "i=$((i+1)); done\n");
+    const QString repeats = QStringLiteral("while :; do echo 'Waiting for the renderer'; sleep 0.1; done");
+    const QString burns = QStringLiteral("while :; do :; done");
+
+    QTest::newRow("asleep in the first stage") << 1 << sleeps << 1000 << 0
+                                               << "no progress for 1 s in ebook-convert; stopped";
+    QTest::newRow("asleep in the second stage") << 2 << sleeps << 1000 << 0
+                                                << "no progress for 1 s in pdf2djvu; stopped";
+    QTest::newRow("asleep after a start, never again") << 1 << QStringLiteral("echo '70% Running PDF Output'\n") + sleeps
+                                                       << 1000 << 0 << "no progress for 1 s in ebook-convert";
+    QTest::newRow("saying the same line over and over") << 1 << repeats << 1000 << 0
+                                                        << "no progress for 1 s in ebook-convert";
+    QTest::newRow("slow but saying something new") << 1 << talks + StandInConverter::writesPdf() << 1000 << 0
+                                                   << QString();
+    // Counting for a few seconds without a word: longer than the stall limit.
+    QTest::newRow("silent but busy is not stalled") << 1 << QStringLiteral("i=0; while [ $i -lt 1000000 ]; do "
+                                                                          "i=$((i+1)); done\n")
+            + StandInConverter::writesPdf() << 1000 << 0 << QString();
+    QTest::newRow("busy for ever meets the book limit") << 1 << burns << 0 << 2000
+                                                        << "over the 2 s limit for one book, in ebook-convert; stopped";
+    QTest::newRow("the book limit counts both stages") << 2 << sleeps << 0 << 1500
+                                                       << "over the 1.5 s limit for one book, in pdf2djvu";
+    QTest::newRow("no limits: a slow converter is left to finish")
+        << 1 << QStringLiteral("sleep 1.5\n") + StandInConverter::writesPdf() << 0 << 0 << QString();
+}
+
+void TestConversionRun::limitsStopAConverterLeftAlone()
+{
+    QFETCH(int, stage);
+    QFETCH(QString, body);
+    QFETCH(int, stallMs);
+    QFETCH(int, bookMs);
+    QFETCH(QString, reason);
+    Rig rig;
+    rig.options.stallLimit = std::chrono::milliseconds(stallMs);
+    rig.options.bookLimit = std::chrono::milliseconds(bookMs);
+    // Each stage leaves a partial file before it hangs, which the stop must remove.
+    if (stage == 1) {
+        rig.setFirst(QStringLiteral("printf PART > \"$2\"\n") + body);
+    } else {
+        StandInConverter::write(rig.tree.path(QStringLiteral("program/pdf2djvu/pdf2djvu")),
+                                StandInConverter::afterOutputOption() + QStringLiteral("printf PART > \"$out\"\n")
+                                    + body,
+                                rig.log());
+    }
+    rig.book(1, QStringLiteral("a.epub"));
+    rig.book(2, QStringLiteral("b.epub"));
+    QSignalSpy finished(&rig.run, &ConversionRun::runFinished);
+
+    QVERIFY(rig.run.start(rig.options));
+    QVERIFY(finished.wait(60000));
+
+    QCOMPARE(rig.ended.size(), 2);
+    const BookReport &first = rig.ended.first();
+    if (reason.isEmpty()) {
+        QVERIFY2(first.state == BookState::Done, qPrintable(first.reason));
+        QCOMPARE(rig.endedKeys(BookState::Done).size(), 2);
+        return;
+    }
+    QCOMPARE(first.state, BookState::Failed);
+    QVERIFY2(first.reason.startsWith(reason), qPrintable(first.reason));
+    QVERIFY2(first.status.startsWith(QStringLiteral("Failed: ") + reason.section(QLatin1Char(';'), 0, 0)),
+             qPrintable(first.status));
+    // The run goes on with the next book, and the end message names the reason.
+    QCOMPARE(rig.ended.at(1).state, BookState::Failed);
+    const auto summary = finished.first().first().value<ConversionSummary>();
+    QVERIFY2(summary.message().contains(reason), qPrintable(summary.message()));
+    // Stopped like a Stop: nothing partial is left.
+    QCOMPARE(QDir(rig.tree.path(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestConversionRun::pagesAreUnknownWithoutAPdf_data()
+{
+    QTest::addColumn<QString>("first");  // the first converter's body
+    QTest::addColumn<QString>("second"); // the second's
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("pagesKnown");
+
+    const QString pdfOfThreePages = QStringLiteral("printf '%%PDF-1.4\\n1 0 obj << /Type /Pages /Count 3 >> endobj\\n' "
+                                                   "> \"$2\"");
+    QTest::newRow("the first converter fails") << QStringLiteral("exit 1") << StandInConverter::writesDjvu()
+                                               << int(BookState::Failed) << false;
+    QTest::newRow("the first converter makes no PDF") << QStringLiteral("exit 0") << StandInConverter::writesDjvu()
+                                                      << int(BookState::Failed) << false;
+    QTest::newRow("the second converter fails") << pdfOfThreePages << QStringLiteral("exit 1")
+                                                << int(BookState::Failed) << true;
+    QTest::newRow("converted") << pdfOfThreePages << StandInConverter::writesDjvu() << int(BookState::Done) << true;
+}
+
+void TestConversionRun::pagesAreUnknownWithoutAPdf()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(int, state);
+    QFETCH(bool, pagesKnown);
+    Rig rig;
+    rig.setFirst(first);
+    StandInConverter::write(rig.tree.path(QStringLiteral("program/pdf2djvu/pdf2djvu")), second, rig.log());
+    // A book long enough to be estimated at several pages.
+    const QString path = rig.tree.path(QStringLiteral("books/long.epub"));
+    QVERIFY(EpubFixture::write(path, QStringLiteral("Long"), QStringList(400, QStringLiteral("A line of the book's text."))));
+    rig.run.appendBook(1, path);
+
+    QVERIFY(rig.runToEnd());
+
+    QCOMPARE(rig.ended.size(), 1);
+    const BookReport &book = rig.ended.first();
+    QCOMPARE(int(book.state), state);
+    QCOMPARE(book.pages, pagesKnown ? 3 : 0);
+    // The estimate still weighs the book in the run's progress.
+    QVERIFY(book.weight >= 1.0);
 }
 
 QTEST_GUILESS_MAIN(TestConversionRun)
