@@ -5,6 +5,7 @@
 #include "cli/DryRun.h"
 #include "cli/ExitCode.h"
 #include "cli/JsonSummary.h"
+#include "cli/PathListFile.h"
 #include "cli/ProgressReport.h"
 #include "common/ErrorReport.h"
 #include "common/HandlerTags.h"
@@ -45,7 +46,16 @@ ConvertCommand::~ConvertCommand() = default;
 
 std::optional<int> ConvertCommand::start()
 {
-    const BookCollector::Result collected = BookCollector::collect(m_options.inputs, m_options.extensions, m_prompts);
+    QStringList inputs = m_options.inputs;
+    for (const QString &listFile : m_options.listFiles) {
+        const PathListFile::Result list = PathListFile::read(listFile, m_options.nulSeparatedLists);
+        if (!list.error.isEmpty()) {
+            m_prompts.printError(list.error);
+            return ExitCode::BadUsage;
+        }
+        inputs += list.paths;
+    }
+    const BookCollector::Result collected = BookCollector::collect(inputs, m_options.extensions, m_prompts);
     for (const QString &error : collected.errors)
         m_prompts.printError(error);
     if (m_signal != 0)
@@ -58,7 +68,29 @@ std::optional<int> ConvertCommand::start()
     }
     if (const std::optional<int> refused = checkOutputFolder())
         return refused;
-    for (const QString &book : collected.books) {
+    const QStringList books = m_options.shard ? m_options.shard->select(collected.books) : collected.books;
+    if (m_options.shard) {
+        // A share can be empty when the library has fewer books than shares: that
+        // task has nothing to do and did it.
+        const QString share = QStringLiteral("share %1: %2 of %3 in the library")
+                                  .arg(m_options.shard->text(), plural(int(books.size()), "book"))
+                                  .arg(collected.books.size());
+        if (books.isEmpty() || m_options.dryRun || m_options.verbose) {
+            if (!m_options.quiet) {
+                std::fputs((share + (books.isEmpty() ? QStringLiteral(", nothing to do\n") : QStringLiteral("\n")))
+                               .toLocal8Bit()
+                               .constData(),
+                           progressStream());
+                std::fflush(progressStream());
+            }
+        }
+        if (books.isEmpty()) {
+            if (m_options.json)
+                writeJson(ExitCode::AllConverted);
+            return ExitCode::AllConverted;
+        }
+    }
+    for (const QString &book : books) {
         m_run->appendBook(quint64(m_records.size() + 1), book);
         BookRecord record;
         record.source = book;

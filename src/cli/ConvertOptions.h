@@ -1,11 +1,20 @@
 #pragma once
 
+#include "cli/Shard.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // What one quorvane-convert command line asks for.
 struct ConvertOptions {
     QStringList inputs;                             // books and folders, as given
+    // Libraries left running: lists of books, one share of a library, a watched inbox.
+    QStringList listFiles; // --files-from, in order; "-" is standard input
+    bool nulSeparatedLists = false;
+    std::optional<Shard> shard;
+    QString watchFolder; // empty: no watching
     QStringList extensions{QStringLiteral("epub")}; // what a folder scan takes, without the dot
     QString outputFolder;                           // as given; empty: the current folder
     bool besideBook = false;
