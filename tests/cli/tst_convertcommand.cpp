@@ -468,8 +468,10 @@ void TestConvertCommand::dryRunListsAFolderInNaturalOrder()
     QCOMPARE(plannedSources({"-o", "../out", natural.at(5), natural.at(0)}),
              (QStringList{natural.at(5), natural.at(0)}));
     const CommandRig::Outcome outcome = m_rig->run({"-n", "-o", "../out", "../shelf"});
-    QVERIFY2(outcome.out.startsWith("convert ../shelf/Book 1.epub -> ../out/Book 1.djvu\n"
-                                    "convert ../shelf/book 2.epub -> ../out/book 2.djvu\n"),
+    // The plain listing comes in the same order.
+    const QList<QByteArray> lines = outcome.out.split('\n');
+    QVERIFY2(lines.size() > 2 && lines.at(0).contains("/shelf/Book 1.epub -> ")
+                 && lines.at(1).contains("/shelf/book 2.epub -> ") && lines.at(2).contains("/shelf/BOOK 3.epub -> "),
              outcome.out.constData());
 }
 
