@@ -5,6 +5,7 @@
 #include "cli/DryRun.h"
 #include "cli/ExitCode.h"
 #include "cli/JsonSummary.h"
+#include "cli/OutputFolder.h"
 #include "cli/PathListFile.h"
 #include "cli/ProgressReport.h"
 #include "common/ErrorReport.h"
@@ -12,10 +13,6 @@
 #include "conversion/UnpackedRuntime.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-
-#include <unistd.h>
 
 namespace {
 
@@ -110,19 +107,11 @@ std::optional<int> ConvertCommand::checkOutputFolder()
 {
     if (m_options.besideBook)
         return std::nullopt;
-    const QString given = m_options.outputFolder.isEmpty() ? QStringLiteral(".") : m_options.outputFolder;
-    const QFileInfo folder(given);
-    m_outputFolder = QDir::cleanPath(folder.absoluteFilePath());
-    QString problem;
-    if (!folder.exists())
-        problem = QStringLiteral("output folder does not exist: ");
-    else if (!folder.isDir())
-        problem = QStringLiteral("output folder is not a folder: ");
-    else if (::access(QFile::encodeName(m_outputFolder).constData(), W_OK | X_OK) != 0)
-        problem = QStringLiteral("output folder is not writable: ");
-    if (problem.isEmpty())
+    const OutputFolder::Checked folder = OutputFolder::check(m_options.outputFolder);
+    m_outputFolder = folder.absolute;
+    if (folder.problem.isEmpty())
         return std::nullopt;
-    m_prompts.printError(problem + given);
+    m_prompts.printError(folder.problem);
     return ExitCode::BadUsage;
 }
 
