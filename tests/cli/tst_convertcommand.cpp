@@ -97,7 +97,8 @@ void TestConvertCommand::writeBooks()
     m_tree->makeFolder(QStringLiteral("empty"));
     // Lists as find and a person write them: paths relative to the folder the command runs in.
     m_tree->writeFile(QStringLiteral("lists/books.txt"), "../other/b.epub\n\n../books/a.epub\n");
-    m_tree->writeFile(QStringLiteral("lists/books.nul"), QByteArray("../other/b.epub\0../books/sub\0", 31));
+    static constexpr char NulList[] = "../other/b.epub\0../books/sub\0";
+    m_tree->writeFile(QStringLiteral("lists/books.nul"), QByteArray(NulList, sizeof NulList - 1));
     m_tree->makeFolder(QStringLiteral("out"));
     m_tree->makeFolder(QStringLiteral("locked"));
     QFile::setPermissions(m_tree->path(QStringLiteral("locked")), QFile::ReadOwner | QFile::ExeOwner);
