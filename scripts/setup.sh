@@ -13,6 +13,11 @@ PACKAGES=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream lintian
 )
+# In CI, root on a throw-away machine: what the README's cluster recipes run on
+# (tests/cluster/check-recipes.sh starts its own daemons from them).
+if [ "${CI:-}" = "true" ] && [ "$(id -u)" -eq 0 ]; then
+  PACKAGES+=(slurm-wlm munge parallel openssh-server openssh-client jq python3)
+fi
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do

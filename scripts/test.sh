@@ -44,4 +44,10 @@ if [ "${CI:-}" = "true" ] && [ "$(id -u)" -eq 0 ]; then
   echo "test: the Debian package is lintian-clean, installs, converts a sample book and removes cleanly"
 fi
 
+# The README's recipes for a large library: always checked against the README; in CI
+# also run on a one-node Slurm and GNU parallel over ssh (skipped elsewhere, saying so).
+status=0
+bash tests/cluster/check-recipes.sh build || status=$?
+[ "$status" -eq 0 ] || { echo "test: the cluster recipes failed their check" >&2; exit "$status"; }
+
 echo "tests: $passed passed, $failed failed"

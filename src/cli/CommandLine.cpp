@@ -75,6 +75,22 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
                                      QStringLiteral("Also tell each book's start and stages."));
     parser.addOptions({output, beside, jobs, skip, replace, dpi, stallLimit, bookLimit, ext, dryRun, json, quiet, verbose,
                        help, version});
+    const QCommandLineOption filesFrom(QStringLiteral("files-from"),
+                                       QStringLiteral("Also take the books and folders listed in FILE, one a line "
+                                                      "(- reads standard input); may be given more than once."),
+                                       QStringLiteral("FILE"));
+    const QCommandLineOption nul({QStringLiteral("0"), QStringLiteral("null")},
+                                 QStringLiteral("The --files-from lists end each path with a NUL byte, as find "
+                                                "-print0 writes them."));
+    const QCommandLineOption shard(QStringLiteral("shard"),
+                                   QStringLiteral("Convert only share K of N (K from 0): the books whose place in "
+                                                  "the library sorted by path is K modulo N."),
+                                   QStringLiteral("K/N"));
+    const QCommandLineOption watch(QStringLiteral("watch"),
+                                   QStringLiteral("Keep converting the books that appear in FOLDER, or are "
+                                                  "replaced there, until stopped."),
+                                   QStringLiteral("FOLDER"));
+    parser.addOptions({filesFrom, nul, shard, watch});
     parser.addPositionalArgument(QStringLiteral("BOOK-OR-FOLDER"),
                                  QStringLiteral("EPUB books, and folders to scan for them with every folder below."),
                                  QStringLiteral("BOOK-OR-FOLDER..."));
@@ -98,8 +114,26 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
 
     ConvertOptions &options = result.options;
     options.inputs = parser.positionalArguments();
-    if (options.inputs.isEmpty())
+    options.listFiles = parser.values(filesFrom);
+    options.nulSeparatedLists = parser.isSet(nul);
+    options.watchFolder = parser.value(watch);
+    if (parser.isSet(watch)) {
+        if (options.watchFolder.isEmpty())
+            return badUsage(QStringLiteral("--watch needs a folder"));
+        for (const QCommandLineOption *other : {&filesFrom, &shard, &dryRun, &json, &skip, &replace}) {
+            if (parser.isSet(*other))
+                return badUsage(QStringLiteral("--watch cannot be used with --") + other->names().constLast());
+        }
+        if (!options.inputs.isEmpty())
+            return badUsage(QStringLiteral("--watch takes no other books or folders"));
+    } else if (options.inputs.isEmpty() && options.listFiles.isEmpty()) {
         return badUsage(QStringLiteral("no book or folder given"));
+    }
+    if (options.nulSeparatedLists && options.listFiles.isEmpty())
+        return badUsage(QStringLiteral("--null needs --files-from"));
+    if (parser.isSet(shard) && !(options.shard = Shard::parse(parser.value(shard))))
+        return badUsage(QStringLiteral("--shard needs K/N with 0 <= K < N, such as 0/16, not \"%1\"")
+                            .arg(parser.value(shard)));
     if (parser.isSet(output) && parser.isSet(beside))
         return badUsage(QStringLiteral("--output and --beside cannot be used together"));
     if (parser.isSet(skip) && parser.isSet(replace))

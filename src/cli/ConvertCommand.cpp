@@ -5,16 +5,14 @@
 #include "cli/DryRun.h"
 #include "cli/ExitCode.h"
 #include "cli/JsonSummary.h"
+#include "cli/OutputFolder.h"
+#include "cli/PathListFile.h"
 #include "cli/ProgressReport.h"
 #include "common/ErrorReport.h"
 #include "common/HandlerTags.h"
 #include "conversion/UnpackedRuntime.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-
-#include <unistd.h>
 
 namespace {
 
@@ -45,7 +43,16 @@ ConvertCommand::~ConvertCommand() = default;
 
 std::optional<int> ConvertCommand::start()
 {
-    const BookCollector::Result collected = BookCollector::collect(m_options.inputs, m_options.extensions, m_prompts);
+    QStringList inputs = m_options.inputs;
+    for (const QString &listFile : m_options.listFiles) {
+        const PathListFile::Result list = PathListFile::read(listFile, m_options.nulSeparatedLists);
+        if (!list.error.isEmpty()) {
+            m_prompts.printError(list.error);
+            return ExitCode::BadUsage;
+        }
+        inputs += list.paths;
+    }
+    const BookCollector::Result collected = BookCollector::collect(inputs, m_options.extensions, m_prompts);
     for (const QString &error : collected.errors)
         m_prompts.printError(error);
     if (m_signal != 0)
@@ -58,7 +65,29 @@ std::optional<int> ConvertCommand::start()
     }
     if (const std::optional<int> refused = checkOutputFolder())
         return refused;
-    for (const QString &book : collected.books) {
+    const QStringList books = m_options.shard ? m_options.shard->select(collected.books) : collected.books;
+    if (m_options.shard) {
+        // A share can be empty when the library has fewer books than shares: that
+        // task has nothing to do and did it.
+        const QString share = QStringLiteral("share %1: %2 of %3 in the library")
+                                  .arg(m_options.shard->text(), plural(int(books.size()), "book"))
+                                  .arg(collected.books.size());
+        if (books.isEmpty() || m_options.dryRun || m_options.verbose) {
+            if (!m_options.quiet) {
+                std::fputs((share + (books.isEmpty() ? QStringLiteral(", nothing to do\n") : QStringLiteral("\n")))
+                               .toLocal8Bit()
+                               .constData(),
+                           progressStream());
+                std::fflush(progressStream());
+            }
+        }
+        if (books.isEmpty()) {
+            if (m_options.json)
+                writeJson(ExitCode::AllConverted);
+            return ExitCode::AllConverted;
+        }
+    }
+    for (const QString &book : books) {
         m_run->appendBook(quint64(m_records.size() + 1), book);
         BookRecord record;
         record.source = book;
@@ -78,19 +107,11 @@ std::optional<int> ConvertCommand::checkOutputFolder()
 {
     if (m_options.besideBook)
         return std::nullopt;
-    const QString given = m_options.outputFolder.isEmpty() ? QStringLiteral(".") : m_options.outputFolder;
-    const QFileInfo folder(given);
-    m_outputFolder = QDir::cleanPath(folder.absoluteFilePath());
-    QString problem;
-    if (!folder.exists())
-        problem = QStringLiteral("output folder does not exist: ");
-    else if (!folder.isDir())
-        problem = QStringLiteral("output folder is not a folder: ");
-    else if (::access(QFile::encodeName(m_outputFolder).constData(), W_OK | X_OK) != 0)
-        problem = QStringLiteral("output folder is not writable: ");
-    if (problem.isEmpty())
+    const OutputFolder::Checked folder = OutputFolder::check(m_options.outputFolder);
+    m_outputFolder = folder.absolute;
+    if (folder.problem.isEmpty())
         return std::nullopt;
-    m_prompts.printError(problem + given);
+    m_prompts.printError(folder.problem);
     return ExitCode::BadUsage;
 }
 
@@ -113,18 +134,7 @@ int ConvertCommand::listPlan()
 
 ConversionOptions ConvertCommand::runOptions() const
 {
-    ConversionOptions options;
-    options.booksAtOnce = m_options.jobs;
-    options.whenDjvuExists = m_options.skipExisting ? ConversionOptions::WhenDjvuExists::Skip
-                                                    : ConversionOptions::WhenDjvuExists::Replace;
-    options.destination =
-        m_options.besideBook ? ConversionOptions::Destination::BesideBook : ConversionOptions::Destination::Folder;
-    options.outputFolder = m_outputFolder;
-    if (m_options.dpi > 0)
-        options.secondConverterOptions = {QStringLiteral("-d"), QString::number(m_options.dpi)};
-    options.stallLimit = std::chrono::minutes(m_options.stallMinutes);
-    options.bookLimit = std::chrono::minutes(m_options.bookMinutes);
-    return options;
+    return m_options.forEngine(m_outputFolder);
 }
 
 void ConvertCommand::startRun()

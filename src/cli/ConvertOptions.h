@@ -1,13 +1,21 @@
 #pragma once
 
+#include "cli/Shard.h"
 #include "conversion/ConversionOptions.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // What one quorvane-convert command line asks for.
 struct ConvertOptions {
     QStringList inputs;                             // books and folders, as given
+    // Libraries left running: lists of books, one share of a library, a watched inbox.
+    QStringList listFiles; // --files-from, in order; "-" is standard input
+    bool nulSeparatedLists = false;
+    std::optional<Shard> shard;
+    QString watchFolder; // empty: no watching
     QStringList extensions{QStringLiteral("epub")}; // what a folder scan takes, without the dot
     QString outputFolder;                           // as given; empty: the current folder
     bool besideBook = false;
@@ -21,4 +29,7 @@ struct ConvertOptions {
     bool json = false;
     bool quiet = false;
     bool verbose = false;
+
+    // What the engine is to do, with the output folder made absolute.
+    ConversionOptions forEngine(const QString &absoluteOutputFolder) const;
 };

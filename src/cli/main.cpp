@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 #include "cli/ConvertCommand.h"
 #include "cli/ExitCode.h"
+#include "cli/WatchCommand.h"
 #include "common/Platform.h"
 #include "common/TerminationSignal.h"
 
@@ -12,6 +13,17 @@
 namespace {
 
 void ignoreBrokenPipe(int) {}
+
+template<typename Command>
+int run(const ConvertOptions &options, TerminationSignal &termination)
+{
+    Command command(options, Platform::programFolder());
+    QObject::connect(&termination, &TerminationSignal::received, &command, &Command::stop);
+    QObject::connect(&command, &Command::finished, qApp, [](int code) { QCoreApplication::exit(code); });
+    if (const std::optional<int> code = command.start())
+        return *code;
+    return QCoreApplication::exec();
+}
 
 } // namespace
 
@@ -40,12 +52,9 @@ int main(int argc, char *argv[])
         break;
     }
 
-    ConvertCommand command(parsed.options, Platform::programFolder());
     // From here on Ctrl-C, SIGTERM and a closed ssh session stop the run cleanly.
     TerminationSignal termination({SIGINT, SIGTERM, SIGHUP});
-    QObject::connect(&termination, &TerminationSignal::received, &command, &ConvertCommand::stop);
-    QObject::connect(&command, &ConvertCommand::finished, &app, [](int code) { QCoreApplication::exit(code); });
-    if (const std::optional<int> code = command.start())
-        return *code;
-    return app.exec();
+    if (!parsed.options.watchFolder.isEmpty())
+        return run<WatchCommand>(parsed.options, termination);
+    return run<ConvertCommand>(parsed.options, termination);
 }

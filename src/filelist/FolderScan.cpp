@@ -7,12 +7,14 @@
 #include "common/StepTrap.h"
 #include "filelist/DirectoryReader.h"
 #include "filelist/FolderListing.h"
+#include "filelist/NaturalOrder.h"
 #include "filelist/ScanYield.h"
 #include "filelist/WildcardPattern.h"
 
 #include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -119,33 +121,42 @@ bool listSubfolders(CollectedFolder &entry, Collection &newFolders, int &unreada
     return !isDeniedOrMissing(reader.errorNumber());
 }
 
-void collectSubfolders(Collection &folders, int &unreadableNames)
+// The name of a folder of the collection below its parent, for ordering siblings.
+QStringView folderName(const CollectedFolder &entry)
 {
-    Collection newFolders;
+    const QStringView path = QStringView(entry.path).chopped(1);
+    return path.sliced(path.lastIndexOf(Platform::Separator) + 1);
+}
 
-    // The walk covers the entries as they stand now; an entry that cannot be listed
-    // leaves the collection.
-    for (size_t i = 0; i < folders.size();) {
-        CollectedFolder &entry = folders[i];
+// Walks the tree below the folders' only entry depth first: each folder, then its
+// subfolders in natural order, each with everything below it before the next.
+// Entries that cannot be listed leave the collection; what was found in them stays.
+void collectTree(Collection &folders, const NaturalOrder &order, int &unreadableNames)
+{
+    Collection toVisit;
+    toVisit.push_back(std::move(folders.front()));
+    folders.clear();
+    while (!toVisit.empty()) {
+        CollectedFolder entry = std::move(toVisit.back());
+        toVisit.pop_back();
+        Collection subfolders;
         bool keep = true;
         if (isFolder(entry) && !tooLong(entry.path)) {
             ScanYield::yieldWhenDue();
-            keep = listSubfolders(entry, newFolders, unreadableNames);
+            keep = listSubfolders(entry, subfolders, unreadableNames);
         }
         if (keep)
-            ++i;
-        else
-            folders.erase(folders.begin() + qsizetype(i));
-    }
-
-    if (!newFolders.empty())
-        collectSubfolders(newFolders, unreadableNames);
-
-    for (CollectedFolder &found : newFolders) {
-        if (!isFolder(found))
-            continue;
-        ScanYield::yieldWhenDue();
-        folders.push_back(std::move(found));
+            folders.push_back(std::move(entry));
+        std::sort(subfolders.begin(), subfolders.end(), [&order](const CollectedFolder &a, const CollectedFolder &b) {
+            return order.lessThan(folderName(a), folderName(b));
+        });
+        // Last first onto the stack, so the first comes off it next.
+        for (auto found = subfolders.rbegin(); found != subfolders.rend(); ++found) {
+            if (!isFolder(*found))
+                continue;
+            ScanYield::yieldWhenDue();
+            toVisit.push_back(std::move(*found));
+        }
     }
 }
 
@@ -161,7 +172,7 @@ struct FoundFile
 // UTF-8 are counted in unreadableNames: a path is text from here on, and such a
 // name would not come back to the same bytes.
 std::vector<FoundFile> matchingFiles(const QString &folder, const QString &pattern, const FolderListing *kept,
-                                     int &unreadableNames)
+                                     const NaturalOrder &order, int &unreadableNames)
 {
     const QString prefix = folder.endsWith(Platform::Separator) ? folder : folder + Platform::Separator;
     FolderListing read;
@@ -198,6 +209,8 @@ std::vector<FoundFile> matchingFiles(const QString &folder, const QString &patte
         if (knownRegular || isExistingFile(prefix + name))
             found.push_back({std::move(name), knownRegular});
     });
+    std::sort(found.begin(), found.end(),
+              [&order](const FoundFile &a, const FoundFile &b) { return order.lessThan(a.name, b.name); });
     return found;
 }
 
@@ -224,10 +237,10 @@ void admit(const FileSink &add, const QString &folder, const QString &name, bool
 // Lists and admits the files of one folder of the collection (given without its
 // trailing "/"), using the listing the walk kept when there is one.
 void addFolderFiles(const FileSink &add, const QString &folder, const QString &pattern, const FolderListing *kept,
-                    StepTrap &trap, int step, int &unreadableNames)
+                    const NaturalOrder &order, StepTrap &trap, int step, int &unreadableNames)
 {
     std::vector<FoundFile> files;
-    if (!trap.step(step, [&] { files = matchingFiles(folder, pattern, kept, unreadableNames); }))
+    if (!trap.step(step, [&] { files = matchingFiles(folder, pattern, kept, order, unreadableNames); }))
         return;
     // The listing has just seen each file; the admission rule does not look again.
     // A file that fails is reported and skipped, and the rest follow; one trapped
@@ -250,7 +263,7 @@ QStringList listFolderFiles(const QString &folder, const QString &pattern)
 {
     QStringList names;
     int unreadableNames = 0;
-    for (FoundFile &file : matchingFiles(folder, pattern, nullptr, unreadableNames))
+    for (FoundFile &file : matchingFiles(folder, pattern, nullptr, NaturalOrder(), unreadableNames))
         names.append(std::move(file.name));
     return names;
 }
@@ -291,11 +304,14 @@ int addFolderTree(const FileSink &add, const QString &folder, const QString &pat
                   int listStep)
 {
     int unreadableNames = 0;
+    // One collator for the whole scan: making one costs more than sorting a folder.
+    const NaturalOrder order;
     Collection folders;
     folders.emplace_back(folder + Platform::Separator);
-    trap.step(collectStep, [&] { collectSubfolders(folders, unreadableNames); });
+    trap.step(collectStep, [&] { collectTree(folders, order, unreadableNames); });
     for (const CollectedFolder &entry : folders)
-        addFolderFiles(add, entry.path.chopped(1), pattern, entry.listing.get(), trap, listStep, unreadableNames);
+        addFolderFiles(add, entry.path.chopped(1), pattern, entry.listing.get(), order, trap, listStep,
+                       unreadableNames);
     return unreadableNames;
 }
 

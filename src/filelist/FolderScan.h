@@ -18,7 +18,7 @@ inline constexpr int MaximumPathLength = 4096;
 
 // The names (without folder) of the files directly in the folder that match the
 // wildcard pattern ("*" any run, "?" one character, letters in any case), hidden
-// files included, folders left out, in the file system's order. A missing folder
+// files included, folders left out, in natural order (NaturalOrder). A missing folder
 // gives no names; a folder that cannot be read is a Failure.
 QStringList listFolderFiles(const QString &folder, const QString &pattern);
 
@@ -35,8 +35,10 @@ bool hasBadNameChars(const QString &name);
 bool hasBadNameChars(const QByteArray &nativeName);
 
 // The whole scan of one folder: its collection (the folder itself, "/" appended,
-// and every folder below it), then the admitted files of each folder of it that
-// match the pattern. Each folder is read once. Symbolic links below the folder are
+// and every folder below it, depth first, subfolders in natural order), then the
+// admitted files of each folder of it that match the pattern, in natural order: a
+// folder's own files, then those of its first subfolder and everything below it,
+// and so on, as a file manager shows the tree. Each folder is read once. Symbolic links below the folder are
 // never followed, and folders that cannot be listed are left out quietly. A file is
 // admitted unless its name begins with "~", or it is hidden (its name begins with ".")
 // and the user may write it; a read-only hidden file, or one reached through a

@@ -64,8 +64,15 @@ private slots:
     void skipExistingTakesOnlyARegularFile();
     void needsNoDisplayLibraries();
     void thousandsOfNonBooksEndOnce();
+    void dryRunListsAFolderInNaturalOrder();
+    void sharesPartitionTheLibrary_data();
+    void sharesPartitionTheLibrary();
+    void listFromStandardInput();
 
 private:
+    QStringList writeShelf();
+    QStringList plannedSources(const QStringList &arguments);
+
     void writeBooks();
 
     std::unique_ptr<TestTree> m_tree;
@@ -103,6 +110,10 @@ void TestConvertCommand::writeBooks()
         QVERIFY(EpubFixture::write(m_tree->path(QLatin1String(book)), QStringLiteral("Title"), paragraphs));
     m_tree->writeFile(QStringLiteral("other/broken.epub"), "not a book at all");
     m_tree->makeFolder(QStringLiteral("empty"));
+    // Lists as find and a person write them: paths relative to the folder the command runs in.
+    m_tree->writeFile(QStringLiteral("lists/books.txt"), "../other/b.epub\n\n../books/a.epub\n");
+    static constexpr char NulList[] = "../other/b.epub\0../books/sub\0";
+    m_tree->writeFile(QStringLiteral("lists/books.nul"), QByteArray(NulList, sizeof NulList - 1));
     m_tree->makeFolder(QStringLiteral("out"));
     m_tree->makeFolder(QStringLiteral("locked"));
     QFile::setPermissions(m_tree->path(QStringLiteral("locked")), QFile::ReadOwner | QFile::ExeOwner);
@@ -203,6 +214,42 @@ void TestConvertCommand::commandLines_data()
                                        << none << none << QStringList{"--jobs needs a whole number"} << false;
     QTest::newRow("dpi not a number") << QStringList{"--dpi", "high", "../other/b.epub"} << none << 2 << none
                                       << none << none << none << QStringList{"--dpi needs a whole number"} << false;
+    QTest::newRow("a list of books from a file, with operands")
+        << QStringList{"--files-from", "../lists/books.txt", "-o", "../out", "../books/sub"} << none << 0
+        << QStringList{outA, outB, "out/c.djvu"} << none << none << none << none << true;
+    QTest::newRow("a list of paths ended by NUL bytes, a folder among them")
+        << QStringList{"-0", "--files-from", "../lists/books.nul", "-o", "../out"} << none << 0
+        << QStringList{outB, "out/c.djvu"} << none << QStringList{outA} << none << none << true;
+    QTest::newRow("a missing list")
+        << QStringList{"--files-from", "../lists/none.txt", "-o", "../out", "../other/b.epub"} << none << 2 << none
+        << none << QStringList{outB} << none << QStringList{"cannot read the list of books: ../lists/none.txt"}
+        << false;
+    QTest::newRow("a list that is a folder")
+        << QStringList{"--files-from", "../lists", "-o", "../out"} << none << 2 << none << none << none << none
+        << QStringList{"list of books is a folder: ../lists"} << false;
+    QTest::newRow("NUL-ended lists without a list")
+        << QStringList{"--null", "-o", "../out", "../other/b.epub"} << none << 2 << none << none << QStringList{outB}
+        << none << QStringList{"--null needs --files-from"} << false;
+    QTest::newRow("an empty share has nothing to do and does it")
+        << QStringList{"--shard", "5/9", "-o", "../out", "../other/b.epub"} << none << 0 << none << none
+        << QStringList{outB} << QStringList{"share 5/9: 0 books of 1 in the library, nothing to do"} << none
+        << false;
+    QTest::newRow("a share converts only its books")
+        << QStringList{"--shard", "1/2", "-o", "../out", "../other/b.epub", "../books/a.epub"} << none << 0
+        << QStringList{outB} << none << QStringList{outA} << none << none << true;
+    QTest::newRow("share number past the count") << QStringList{"--shard", "2/2", "../other/b.epub"} << none << 2
+                                                 << none << none << none << none << QStringList{"--shard needs K/N"}
+                                                 << false;
+    QTest::newRow("share count zero") << QStringList{"--shard", "0/0", "../other/b.epub"} << none << 2 << none
+                                      << none << none << none << QStringList{"--shard needs K/N"} << false;
+    QTest::newRow("share with a sign") << QStringList{"--shard", "+1/4", "../other/b.epub"} << none << 2 << none
+                                       << none << none << none << QStringList{"--shard needs K/N"} << false;
+    QTest::newRow("watch with a dry run") << QStringList{"--watch", "../books", "-n"} << none << 2 << none << none
+                                          << none << none << QStringList{"--watch cannot be used with --dry-run"}
+                                          << false;
+    QTest::newRow("watch with other books")
+        << QStringList{"--watch", "../books", "../other/b.epub"} << none << 2 << none << none << none << none
+        << QStringList{"--watch takes no other books or folders"} << false;
     QTest::newRow("extension with a wildcard") << QStringList{"--ext", "*", "../other"} << none << 2 << none << none
                                                << none << none << QStringList{"--ext needs a plain extension"}
                                                << false;
@@ -487,6 +534,112 @@ void TestConvertCommand::thousandsOfNonBooksEndOnce()
     for (const StandInConverter::Call &call : StandInConverter::calls(m_rig->log()))
         QCOMPARE(call.arguments, QStringList{QStringLiteral("--help")});
     QCOMPARE(m_rig->privateFolderEntries(), QStringList());
+}
+
+QStringList TestConvertCommand::writeShelf()
+{
+    // Made in an order of their own, so neither the making nor the file system's
+    // order can pass for the natural one.
+    const QStringList paragraphs{QStringLiteral("A short page.")};
+    const QStringList made{"shelf/Book 10.epub", "shelf/book 2.epub", "shelf/Vol 2/Book 1.epub", "shelf/Book 1.epub",
+                           "shelf/vol 10/Book 3.epub", "shelf/Book 12.epub", "shelf/BOOK 3.epub", "shelf/Vol 2/x/y.epub",
+                           "shelf/Book 11.epub"};
+    for (const QString &book : made) {
+        m_tree->makeFolder(book.section(QLatin1Char('/'), 0, -2));
+        if (!EpubFixture::write(m_tree->path(book), QStringLiteral("Title"), paragraphs))
+            qFatal("cannot write %s", qPrintable(book));
+    }
+    QStringList natural;
+    for (const char *book : {"shelf/Book 1.epub", "shelf/book 2.epub", "shelf/BOOK 3.epub", "shelf/Book 10.epub",
+                             "shelf/Book 11.epub", "shelf/Book 12.epub", "shelf/Vol 2/Book 1.epub",
+                             "shelf/Vol 2/x/y.epub", "shelf/vol 10/Book 3.epub"})
+        natural.append(m_tree->path(QLatin1String(book)));
+    return natural;
+}
+
+QStringList TestConvertCommand::plannedSources(const QStringList &arguments)
+{
+    const CommandRig::Outcome outcome = m_rig->run(QStringList{"-n", "--json"} + arguments);
+    QStringList sources;
+    const QJsonObject root = QJsonDocument::fromJson(outcome.out).object();
+    if (outcome.exitCode != 0 || root.isEmpty()) {
+        qWarning("%s", outcome.err.constData());
+        return {QStringLiteral("exit code %1").arg(outcome.exitCode)};
+    }
+    for (const QJsonValue &book : root.value(QLatin1String("books")).toArray())
+        sources.append(book.toObject().value(QLatin1String("source")).toString());
+    return sources;
+}
+
+void TestConvertCommand::dryRunListsAFolderInNaturalOrder()
+{
+    const QStringList natural = writeShelf();
+    QCOMPARE(plannedSources({"--beside", "../shelf"}), natural);
+    // Books named one by one keep the order they were named in.
+    QCOMPARE(plannedSources({"-o", "../out", natural.at(5), natural.at(0)}),
+             (QStringList{natural.at(5), natural.at(0)}));
+    const CommandRig::Outcome outcome = m_rig->run({"-n", "-o", "../out", "../shelf"});
+    // The plain listing comes in the same order.
+    const QList<QByteArray> lines = outcome.out.split('\n');
+    QVERIFY2(lines.size() > 2 && lines.at(0).contains("/shelf/Book 1.epub -> ")
+                 && lines.at(1).contains("/shelf/book 2.epub -> ") && lines.at(2).contains("/shelf/BOOK 3.epub -> "),
+             outcome.out.constData());
+}
+
+void TestConvertCommand::sharesPartitionTheLibrary_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("one share") << 1;
+    QTest::newRow("two shares") << 2;
+    QTest::newRow("four shares") << 4;
+    QTest::newRow("more shares than books") << 12;
+}
+
+void TestConvertCommand::sharesPartitionTheLibrary()
+{
+    QFETCH(int, count);
+    const QStringList library = writeShelf();
+    QStringList reversed = library;
+    std::reverse(reversed.begin(), reversed.end());
+    QStringList all;
+    qsizetype smallest = library.size();
+    qsizetype largest = 0;
+    for (int index = 0; index < count; ++index) {
+        const QString shard = QStringLiteral("%1/%2").arg(index).arg(count);
+        // Beside each book: two books of the shelf share a name.
+        const QStringList share = plannedSources({"--shard", shard, "--beside", "../shelf"});
+        // The share depends on the books, not on how they were given: a folder, or
+        // the same books named in another order, twice over.
+        QStringList named = plannedSources(QStringList{"--shard", shard, "--beside"} + reversed + library);
+        std::sort(named.begin(), named.end());
+        QStringList sortedShare = share;
+        std::sort(sortedShare.begin(), sortedShare.end());
+        QCOMPARE(named, sortedShare);
+        all += share;
+        smallest = std::min(smallest, share.size());
+        largest = std::max(largest, share.size());
+    }
+    std::sort(all.begin(), all.end());
+    QStringList expected = library;
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(all, expected); // each book in exactly one share
+    QVERIFY(largest - smallest <= 1);
+}
+
+void TestConvertCommand::listFromStandardInput()
+{
+    QProcess process;
+    // As find -print0 | quorvane-convert -0 --files-from - gives it, a name with a line break among them.
+    const QString odd = m_tree->path(QStringLiteral("other/two\nlines.epub"));
+    QVERIFY(QFile::copy(m_tree->path(QStringLiteral("other/b.epub")), odd));
+    m_rig->start(process, {"-q", "-0", "--files-from", "-", "-o", "../out"});
+    process.write(QByteArray("../books/sub") + '\0' + QFile::encodeName(odd) + '\0');
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(60000));
+    QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+    QCOMPARE(TestTree::readFile(m_tree->path(QStringLiteral("out/c.djvu"))), QByteArray("DJVU"));
+    QCOMPARE(TestTree::readFile(m_tree->path(QStringLiteral("out/two\nlines.djvu"))), QByteArray("DJVU"));
+    QVERIFY(!QFileInfo::exists(m_tree->path(QStringLiteral("out/a.djvu"))));
 }
 
 QTEST_GUILESS_MAIN(TestConvertCommand)

@@ -10,16 +10,12 @@
 #include <QFile>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-// Position of each entry's level below the root: the count of separators after it.
-int levelOf(const QString &relative)
-{
-    return int(relative.count(QLatin1Char('/')));
-}
 
 QStringList relativeTo(const QString &root, const QStringList &paths)
 {
@@ -27,15 +23,6 @@ QStringList relativeTo(const QString &root, const QStringList &paths)
     for (const QString &path : paths)
         result.append(path.startsWith(root + QLatin1Char('/')) ? path.mid(root.size() + 1) : path);
     return result;
-}
-
-bool levelsNeverGoBack(const QStringList &relative)
-{
-    for (qsizetype i = 1; i < relative.size(); ++i) {
-        if (levelOf(relative.at(i)) < levelOf(relative.at(i - 1)))
-            return false;
-    }
-    return true;
 }
 
 QStringList sorted(QStringList list)
@@ -137,6 +124,8 @@ private slots:
     void existingFile();
     void scan_data();
     void scan();
+    void naturalOrder_data();
+    void naturalOrder();
     void chosenFolderMayBeALink();
     void permissions_data();
     void permissions();
@@ -236,22 +225,32 @@ void TestFolderScan::existingFile()
 void TestFolderScan::scan_data()
 {
     QTest::addColumn<QString>("answer");
+    // In the order the scan gives: each folder's files, then its subfolders with
+    // everything below them, both in natural order.
     QTest::addColumn<QStringList>("expected");
     // Names that are not UTF-8 cannot come back to their own bytes through a path
     // text, so they are counted for the user instead of listed: the folder
     // "invalid\xff" whatever the pattern, the file "m\xfe.epub" where it matches.
     QTest::addColumn<int>("unreadable");
     const QStringList epubs{QStringLiteral("a.epub"), QStringLiteral("B.EPUB"), QStringLiteral("link.epub"),
-                            QStringLiteral("x\x02y.epub"), QStringLiteral("one/c.epub"),
-                            QStringLiteral("dir.epub/inside.epub"), QStringLiteral(".hiddendir/f.epub"),
-                            QStringLiteral("Ünïcødé/g.epub"), QStringLiteral("日本/h.epub"),
-                            QStringLiteral("one/two/d.epub"), QStringLiteral("one/two/three/e.epub")};
+                            QStringLiteral("x\x02y.epub"), QStringLiteral(".hiddendir/f.epub"),
+                            QStringLiteral("dir.epub/inside.epub"), QStringLiteral("one/c.epub"),
+                            QStringLiteral("one/two/d.epub"), QStringLiteral("one/two/three/e.epub"),
+                            QStringLiteral("Ünïcødé/g.epub"), QStringLiteral("日本/h.epub")};
     const QStringList texts{QStringLiteral("notes.txt"), QStringLiteral("one/two/readme.txt")};
     QTest::newRow("epub") << "epub" << epubs << 2;
     QTest::newRow("letter case does not matter") << "EPUB" << epubs << 2;
     QTest::newRow("wildcards pass into the pattern") << "E?U*" << epubs << 2;
     QTest::newRow("txt") << "txt" << texts << 1;
-    QTest::newRow("every file") << "*" << epubs + texts + QStringList{QStringLiteral("one/README")} << 2;
+    QTest::newRow("every file")
+        << "*"
+        << QStringList{QStringLiteral("a.epub"), QStringLiteral("B.EPUB"), QStringLiteral("link.epub"),
+                       QStringLiteral("notes.txt"), QStringLiteral("x\x02y.epub"), QStringLiteral(".hiddendir/f.epub"),
+                       QStringLiteral("dir.epub/inside.epub"), QStringLiteral("one/c.epub"), QStringLiteral("one/README"),
+                       QStringLiteral("one/two/d.epub"), QStringLiteral("one/two/readme.txt"),
+                       QStringLiteral("one/two/three/e.epub"), QStringLiteral("Ünïcødé/g.epub"),
+                       QStringLiteral("日本/h.epub")}
+        << 2;
     QTest::newRow("leading dot matches nothing") << ".epub" << QStringList() << 1;
 }
 
@@ -266,10 +265,50 @@ void TestFolderScan::scan()
     ScriptedPrompts prompts;
     QCOMPARE(scanInto(list, tree.root(), QStringLiteral("*.") + answer, prompts), unreadable);
 
-    const QStringList relative = relativeTo(tree.root(), list.items);
-    QCOMPARE(sorted(relative), sorted(expected));
-    QVERIFY2(levelsNeverGoBack(relative), qPrintable(relative.join(QLatin1Char(' '))));
+    QCOMPARE(relativeTo(tree.root(), list.items), expected);
     QVERIFY(prompts.asked.isEmpty());
+}
+
+void TestFolderScan::naturalOrder_data()
+{
+    QTest::addColumn<QStringList>("created"); // in an order the file system is unlikely to keep
+    QTest::addColumn<QStringList>("expected");
+    QStringList numbered;
+    for (int number = 1; number <= 12; ++number)
+        numbered.append(QStringLiteral("Book %1.epub").arg(number));
+    QStringList shuffled = numbered;
+    std::reverse(shuffled.begin(), shuffled.end());
+    std::swap(shuffled[2], shuffled[7]);
+    QTest::newRow("numbers by their value") << shuffled << numbered;
+    QTest::newRow("letter case does not decide")
+        << QStringList{"zeta.epub", "Beta.epub", "alpha 10.epub", "ALPHA 9.epub", "beta.epub"}
+        << QStringList{"ALPHA 9.epub", "alpha 10.epub", "Beta.epub", "beta.epub", "zeta.epub"};
+    QTest::newRow("depth first, subfolders in natural order after the folder's files")
+        << QStringList{"Part 10/a.epub", "part 2/b.epub", "part 2/Extra/c.epub", "Part 1/d.epub", "z.epub",
+                       "part 2/Appendix 3/e.epub", "part 2/Appendix 20/f.epub", "A.epub"}
+        << QStringList{"A.epub",         "z.epub",          "Part 1/d.epub",
+                       "part 2/b.epub",  "part 2/Appendix 3/e.epub", "part 2/Appendix 20/f.epub",
+                       "part 2/Extra/c.epub", "Part 10/a.epub"};
+}
+
+void TestFolderScan::naturalOrder()
+{
+    QFETCH(QStringList, created);
+    QFETCH(QStringList, expected);
+    TestTree tree;
+    for (const QString &file : created)
+        tree.writeFile(file);
+    StringList list;
+    ScriptedPrompts prompts;
+    QCOMPARE(scanInto(list, tree.root(), QStringLiteral("*.epub"), prompts), 0);
+    QCOMPARE(relativeTo(tree.root(), list.items), expected);
+    // A single folder's names come in the same order.
+    QStringList direct;
+    for (const QString &file : expected) {
+        if (!file.contains(QLatin1Char('/')))
+            direct.append(file);
+    }
+    QCOMPARE(listFolderFiles(tree.root(), QStringLiteral("*.epub")), direct);
 }
 
 void TestFolderScan::chosenFolderMayBeALink()

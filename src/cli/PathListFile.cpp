@@ -1,0 +1,36 @@
+#include "cli/PathListFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+
+PathListFile::Result PathListFile::read(const QString &name, bool nulSeparated)
+{
+    Result result;
+    QFile file;
+    const bool standardInput = name == QLatin1String("-");
+    if (standardInput) {
+        if (!file.open(stdin, QIODevice::ReadOnly))
+            result.error = QStringLiteral("cannot read the list from standard input");
+    } else if (QFileInfo(name).isDir()) {
+        result.error = QStringLiteral("list of books is a folder: ") + name;
+    } else {
+        file.setFileName(name);
+        if (!file.open(QIODevice::ReadOnly))
+            result.error = QStringLiteral("cannot read the list of books: %1: %2").arg(name, file.errorString());
+    }
+    if (!result.error.isEmpty())
+        return result;
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.error = QStringLiteral("cannot read the list of books: %1: %2")
+                           .arg(standardInput ? QStringLiteral("standard input") : name, file.errorString());
+        return result;
+    }
+    for (const QByteArray &entry : content.split(nulSeparated ? '\0' : '\n')) {
+        if (!entry.isEmpty())
+            result.paths.append(QFile::decodeName(entry));
+    }
+    return result;
+}
