@@ -164,7 +164,7 @@ void BookConversion::firstStageEnded(const ProcessOutcome &outcome)
         removePdf();
         return settle(State::Failed, reason);
     }
-    m_pdfMade = true;
+    m_pagesKnown = true;
     if (const int pages = ConverterProgress::pdfPageCount(m_plan.pdf); pages > 0)
         m_pages = pages;
     startSecondStage();
@@ -250,6 +250,8 @@ void BookConversion::startPagesStage(bool rescued)
     m_state = State::MakingPages;
     m_page = 0;
     m_pages = std::max(1, m_pictures.pageCount());
+    // A picture book's spine counts its pages.
+    m_pagesKnown = true;
     // Starting the program that makes the DjVu is the same step on either path.
     if (!startStage(HandlerSteps::StartConverting::StartSecondConverter, pagesProgram(), PicturePages::arguments(m_plan.source, m_plan.partialDjvu, dpi, m_setup.workFolder),
                     &BookConversion::pagesStageEnded)) {
@@ -380,8 +382,9 @@ BookReport BookConversion::report(quint64 key) const
     report.status = statusText();
     report.reason = m_reason;
     report.warning = warning();
-    // Without a PDF the pages are not known; the estimate stays in the weight.
-    report.pages = m_pdfMade ? m_pages : 0;
+    // Without a PDF (or a picture book's spine) the pages are not known; the
+    // estimate stays in the weight.
+    report.pages = m_pagesKnown ? m_pages : 0;
     report.weight = weight();
     report.workDone = workDone();
     report.seconds = seconds();

@@ -157,6 +157,6 @@ private:
     qint64 m_memoryKillsAtStart = -1;
     PicturePages m_pictures;
     bool m_toolkitFoundNoPages = false;
-    bool m_pdfMade = false;
+    bool m_pagesKnown = false;
     QElapsedTimer m_clock;
 };

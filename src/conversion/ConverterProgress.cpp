@@ -1,9 +1,9 @@
 #include "conversion/ConverterProgress.h"
 
+#include "conversion/EpubEntrySizes.h"
+
 #include <QFile>
 #include <QRegularExpression>
-
-#include <zip.h>
 
 #include <algorithm>
 
@@ -72,22 +72,9 @@ int pdfPageCount(const QString &pdfPath)
 
 int estimatedPages(const QString &epubPath)
 {
-    int error = 0;
-    zip_t *archive = zip_open(QFile::encodeName(epubPath).constData(), ZIP_RDONLY, &error);
-    if (!archive)
-        return 1;
-    qint64 textBytes = 0;
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
-    for (zip_int64_t i = 0; i < count; ++i) {
-        zip_stat_t info;
-        zip_stat_init(&info);
-        if (zip_stat_index(archive, zip_uint64_t(i), 0, &info) != 0 || !info.name || !(info.valid & ZIP_STAT_SIZE))
-            continue;
-        const QByteArray name = QByteArray(info.name).toLower();
-        if (name.endsWith(".xhtml") || name.endsWith(".html") || name.endsWith(".htm"))
-            textBytes += qint64(info.size);
-    }
-    zip_discard(archive);
+    const qint64 textBytes = EpubEntrySizes::total(epubPath, [](const QByteArray &name) {
+        return EpubEntrySizes::endsWithAny(name, {".xhtml", ".html", ".htm"});
+    });
     return int(std::max<qint64>(1, (textBytes + XhtmlBytesPerPage - 1) / XhtmlBytesPerPage));
 }
 
