@@ -15,6 +15,10 @@
 #                     manual's translations (package live-manual-epub) and the Ubuntu
 #                     packaging guide (883 pages) make longer runs
 #   PASSES            which passes to run: any of "overhead real side" (default: all)
+#   SIDE_PASSES       of the side-by-side passes, those whose names hold one of these
+#                     comma-separated words (e.g. "automatic,xargs"; default: all); each
+#                     pass reports wall time, CPU seconds, its ratio to the CPU-bound limit,
+#                     the share of time with an idle core and peak memory
 source "$(dirname "$0")/bench-common.sh"
 bench_build build RelWithDebInfo bench_conversion
 require_tools bench-conversion ebook-convert xargs

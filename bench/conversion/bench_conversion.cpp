@@ -181,6 +181,15 @@ int sideBySide(Setup &setup, const QString &workFolder)
                                            setup.sources);
                        }});
     }
+    // SIDE_PASSES="automatic,xargs" keeps the passes whose names hold one of the words:
+    // long books make every pass take minutes.
+    const QStringList wanted = qEnvironmentVariable("SIDE_PASSES").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (!wanted.isEmpty()) {
+        passes.removeIf([&](const Pass &pass) {
+            return std::none_of(wanted.begin(), wanted.end(), [&](const QString &word) { return pass.name.contains(word); });
+        });
+    }
+    const QString automaticPass = QStringLiteral("run, automatic (%1 at once)").arg(automatic);
 
     QTextStream out(stdout);
     out << "books:             " << setup.sources.size() << " (" << setup.sources.join(QStringLiteral(", ")) << ")\n"
@@ -226,13 +235,16 @@ int sideBySide(Setup &setup, const QString &workFolder)
         if (x > 0.0 && (bestXargs == 0.0 || x < bestXargs))
             bestXargs = x;
     }
-    if (bestXargs > 0.0)
-        out << "\nratio automatic / best xargs -P N: "
-            << QString::number(seconds.value(passes.at(1).name) / bestXargs, 'f', 3);
-    const double loop = seconds.value(passes.at(2).name);
-    out << "\nratio automatic / shell loop: " << QString::number(seconds.value(passes.at(1).name) / loop, 'f', 3)
-        << "\nratio 1 at a time / shell loop: " << QString::number(seconds.value(passes.at(0).name) / loop, 'f', 3)
-        << "\n\n";
+    const double automaticSeconds = seconds.value(automaticPass);
+    if (bestXargs > 0.0 && automaticSeconds > 0.0)
+        out << "\nratio automatic / best xargs -P N: " << QString::number(automaticSeconds / bestXargs, 'f', 3);
+    const double loop = seconds.value(QStringLiteral("shell loop, one after another"));
+    if (loop > 0.0) {
+        out << "\nratio automatic / shell loop: " << QString::number(automaticSeconds / loop, 'f', 3)
+            << "\nratio 1 at a time / shell loop: "
+            << QString::number(seconds.value(QStringLiteral("run, 1 book at a time")) / loop, 'f', 3);
+    }
+    out << "\n\n";
     return failures == 0 ? 0 : 1;
 }
 
