@@ -1,6 +1,7 @@
 #include "cli/InboxWatcher.h"
 
 #include "cli/CompleteZip.h"
+#include "common/HandlerSteps.h"
 #include "filelist/FolderScan.h"
 
 #include <QDir>
@@ -18,9 +19,6 @@ constexpr int PendingLookMilliseconds = 400;
 constexpr int RescanMilliseconds = 5000;
 // Events come in bursts (a copy of a folder); one rescan takes them all.
 constexpr int SoonMilliseconds = 200;
-// The steps the command's folder scan reports failures at, as for its operands.
-constexpr int CollectFoldersStep = 114;
-constexpr int ListFilesStep = 116;
 
 } // namespace
 
@@ -72,7 +70,9 @@ QStringList InboxWatcher::scan()
     QStringList found;
     for (const QString &extension : std::as_const(m_extensions)) {
         addFolderTree([&found](const QString &path) { found.append(path); }, m_folder,
-                      QStringLiteral("*.") + extension, m_trap, CollectFoldersStep, ListFilesStep);
+                      QStringLiteral("*.") + extension, m_trap,
+                      // The steps the command's folder scan reports failures at, as for its operands.
+                      HandlerSteps::AddFolder::CollectFolders, HandlerSteps::AddFolder::AddFolderFiles);
     }
     return found;
 }
