@@ -6,6 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev qt6-image-formats-plugins
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libzip-dev zlib1g-dev libdeflate-dev
   calibre pdf2djvu djvulibre-bin poppler-utils
   fonts-liberation fonts-dejavu-core xvfb xauth xdg-utils file dbus-daemon

@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "app/QtPrompts.h"
 #include "common/HandlerTags.h"
+#include "common/Translations.h"
 #include "filelist/InputListView.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Marvetta"));
     QCoreApplication::setApplicationName(QStringLiteral("Quorvane"));
+    Translations::install(app, {QStringLiteral("window"), QStringLiteral("engine")});
 
     QtPrompts prompts;
     IniSettingsStore settings(&prompts);

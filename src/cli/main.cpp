@@ -4,6 +4,7 @@
 #include "cli/WatchCommand.h"
 #include "common/Platform.h"
 #include "common/TerminationSignal.h"
+#include "common/Translations.h"
 
 #include <QCoreApplication>
 
@@ -37,6 +38,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Marvetta"));
     QCoreApplication::setApplicationName(QStringLiteral("quorvane-convert"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
+    Translations::install(app, {QStringLiteral("convert"), QStringLiteral("engine")});
 
     const CommandLine::Result parsed = CommandLine::parse(QCoreApplication::arguments());
     switch (parsed.outcome) {
