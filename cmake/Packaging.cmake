@@ -58,9 +58,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # pdftotext and djvused; a font with Arabic and Hebrew letters lets them render.
 # quorvane-pages makes picture books' DjVu files with DjVuLibre's encoders and
 # reads WebP pages through Qt's image format plugins.
+# Qt's own translations give its dialogs' buttons the user's language.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "calibre, pdf2djvu, poppler-utils, djvulibre-bin, qt6-qpa-plugins, fonts-liberation, xdg-utils, zip")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, qt6-image-formats-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, qt6-image-formats-plugins, qt6-translations-l10n")
 # Our own maintainer scripts: they make and remove the runtime archive, and they
 # keep CPack from adding ldconfig calls for the private library in /usr/lib/quorvane.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
