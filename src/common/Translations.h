@@ -10,8 +10,9 @@ class QCoreApplication;
 // English needs nothing: the texts in the code are English.
 namespace Translations {
 
-// Installs the named sets for the locale's languages, and Qt's own texts (dialog
-// buttons, file dialogs) when the system has them. Returns the sets found.
+// Installs the named sets for the first of the locale's languages that has them, and
+// Qt's own texts for it (dialog buttons, file dialogs) when the system has them.
+// Returns the sets installed.
 QStringList install(QCoreApplication &application, const QStringList &components,
                     const QLocale &locale = QLocale::system());
 
