@@ -1,9 +1,12 @@
-// Saves a picture of the main window as it opens on a first start:
+// Saves a picture of the main window as it opens on a first start, in the language
+// of the environment:
 //   quorvane_screenshot <picture.png>
+//   LANGUAGE=de quorvane_screenshot <picture.png>
 // The settings live in a temporary folder; the program folder is the build's own.
 #include "app/IniSettingsStore.h"
 #include "app/MainWindow.h"
 #include "app/QtPrompts.h"
+#include "common/Translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +18,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    Translations::install(app, {QStringLiteral("window"), QStringLiteral("engine")});
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <picture.png>\n", argv[0]);
         return 2;
