@@ -2,12 +2,14 @@
 
 #include "common/Failure.h"
 
+#include <QCoreApplication>
+
 QIcon applicationIcon()
 {
     QIcon icon;
     for (int size : {16, 32, 48, 256})
         icon.addFile(QStringLiteral(":/quorvane/icons/quorvane-%1.png").arg(size), QSize(size, size));
     if (icon.availableSizes().isEmpty())
-        throw Failure(Failure::FileNotFound, QStringLiteral("The application icon is missing"));
+        throw Failure(Failure::FileNotFound, QCoreApplication::translate("ApplicationIcon", "The application icon is missing"));
     return icon;
 }

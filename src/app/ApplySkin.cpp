@@ -4,6 +4,7 @@
 #include "common/Failure.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRadioButton>
@@ -30,6 +31,6 @@ void applySkin(QWidget &window, const QList<QWidget *> &faceColoured, const QStr
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw Failure(Failure::PermissionDenied, QStringLiteral("The skin cannot be loaded: ") + path);
+        throw Failure(Failure::PermissionDenied, QCoreApplication::translate("ApplySkin", "The skin cannot be loaded: %1").arg(path));
     window.setStyleSheet(QString::fromUtf8(file.readAll()));
 }

@@ -37,8 +37,9 @@ void CommandLineFiles::add(const QStringList &arguments)
     const Split given = split(arguments);
     FileAdmission admission;
     for (const QString &option : given.unknownOptions)
-        admission.refuse(option, QStringLiteral("not an option Quorvane knows (write -- before a file name "
-                                                "that begins with -)"));
+        //: Why a command-line argument is not added to the list; "--" is typed as it stands
+        admission.refuse(option, tr("not an option Quorvane knows (write -- before a file name "
+                                    "that begins with -)"));
     if (!given.operands.isEmpty())
         ListDropHandler(m_list, m_prompts, m_handlerTag).dropPaths(given.operands, admission);
     admission.report(m_prompts);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,8 @@ class Prompts;
 // message.
 class CommandLineFiles
 {
+    Q_DECLARE_TR_FUNCTIONS(CommandLineFiles)
+
 public:
     CommandLineFiles(InputList &list, Prompts &prompts, QString handlerTag);
 

@@ -2,6 +2,7 @@
 
 #include "common/Failure.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
@@ -30,11 +31,11 @@ QCursor loadCursorFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw Failure(InvalidPicture, QStringLiteral("Invalid picture: ") + path);
+        throw Failure(InvalidPicture, QCoreApplication::translate("CursorFile", "Invalid picture: %1").arg(path));
     const QByteArray data = file.readAll();
     QImage image;
     if (!image.loadFromData(data, "ICO") && !image.loadFromData(data))
-        throw Failure(InvalidPicture, QStringLiteral("Invalid picture: ") + path);
+        throw Failure(InvalidPicture, QCoreApplication::translate("CursorFile", "Invalid picture: %1").arg(path));
     QPoint hotSpot = hotSpotOf(data);
     if (!image.rect().contains(hotSpot))
         hotSpot = {};

@@ -2,6 +2,7 @@
 
 #include "common/Failure.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -19,7 +20,7 @@ QString desktopFolder()
 QString defaultOutputFolder(const QString &desktopFolder)
 {
     if (desktopFolder.isEmpty())
-        throw Failure(Failure::InvalidProcedureCall, QStringLiteral("The desktop folder cannot be found"));
+        throw Failure(Failure::InvalidProcedureCall, QCoreApplication::translate("DefaultOutputFolder", "The desktop folder cannot be found"));
     if (desktopFolder.endsWith(QLatin1Char('/')))
         return desktopFolder;
     return desktopFolder + QLatin1Char('/');

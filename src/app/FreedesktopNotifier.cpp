@@ -39,7 +39,8 @@ void FreedesktopNotifier::notify(const QString &title, const QString &text)
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
     const QVariantMap hints{{QStringLiteral("desktop-entry"), m_iconName}};
     call << QCoreApplication::applicationName() << uint(0) << m_iconName << title << text
-         << QStringList{DefaultAction, QStringLiteral("Show")} << hints << ServerDecidesTimeout;
+         //: Action of the end-of-run notification: brings the window back
+         << QStringList{DefaultAction, tr("Show")} << hints << ServerDecidesTimeout;
     // No service answers with an error, which leaves nothing to do.
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {

@@ -77,11 +77,11 @@ QString IniSettingsStore::readSetting(const QString &key, const QString &default
     // that write reported already; only a file that cannot be read fails a read.
     const QFileInfo file(m_fileName);
     if (file.exists() && (!file.isFile() || !file.isReadable()))
-        throw Failure(Failure::PermissionDenied, QStringLiteral("Settings cannot be read from ") + m_fileName);
+        throw Failure(Failure::PermissionDenied, tr("Settings cannot be read from %1").arg(m_fileName));
     // A damaged file still gives what could be read of it; the next write replaces it.
     if (settings.status() == QSettings::FormatError)
-        tellOnce(QStringLiteral("The settings file %1 could not be read. Settings missing from it are back to "
-                                "their defaults, and the file will be replaced when a setting is saved.")
+        tellOnce(tr("The settings file %1 could not be read. Settings missing from it are back to "
+                    "their defaults, and the file will be replaced when a setting is saved.")
                      .arg(m_fileName));
     settings.beginGroup(Section);
     if (!settings.contains(key))
@@ -108,13 +108,13 @@ void IniSettingsStore::writeSetting(const QString &key, const QString &value)
     // format error even when the write that followed replaced that file.
     if (settings.status() == QSettings::FormatError && isFile && FileIdentity(m_fileName) != before) {
         keepOnlyOurSection();
-        tellOnce(QStringLiteral("The settings file %1 could not be read and was replaced. Your settings are "
-                                "saved in the new file; those that were only in the old one are back to their "
-                                "defaults.")
+        tellOnce(tr("The settings file %1 could not be read and was replaced. Your settings are "
+                    "saved in the new file; those that were only in the old one are back to their "
+                    "defaults.")
                      .arg(m_fileName));
         return;
     }
-    throw Failure(Failure::PermissionDenied, QStringLiteral("Settings cannot be saved to ") + m_fileName);
+    throw Failure(Failure::PermissionDenied, tr("Settings cannot be saved to %1").arg(m_fileName));
 }
 
 void IniSettingsStore::keepOnlyOurSection()
@@ -139,7 +139,7 @@ void IniSettingsStore::keepOnlyOurSection()
     fresh.endGroup();
     fresh.sync();
     if (fresh.status() != QSettings::NoError)
-        throw Failure(Failure::PermissionDenied, QStringLiteral("Settings cannot be saved to ") + m_fileName);
+        throw Failure(Failure::PermissionDenied, tr("Settings cannot be saved to %1").arg(m_fileName));
 }
 
 void IniSettingsStore::tellOnce(const QString &text)

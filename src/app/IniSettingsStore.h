@@ -2,6 +2,7 @@
 
 #include "common/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class Prompts;
@@ -11,6 +12,8 @@ class Prompts;
 // copies see each other's last values.
 class IniSettingsStore : public SettingsStore
 {
+    Q_DECLARE_TR_FUNCTIONS(IniSettingsStore)
+
 public:
     // ~/.config/Marvetta/Quorvane.conf (XDG_CONFIG_HOME is honoured). A file that
     // cannot be read is said once through prompts (when given), then replaced.

@@ -73,7 +73,7 @@ void ListFile::write(const QString &fileName, const QList<ListRow> &rows)
 {
     const QString folder = QFileInfo(fileName).absolutePath();
     if (!QDir().mkpath(folder))
-        throw Failure(Failure::PathNotFound, QStringLiteral("The folder %1 cannot be made.").arg(folder));
+        throw Failure(Failure::PathNotFound, tr("The folder %1 cannot be made.").arg(folder));
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(toJson(rows)) < 0 || !file.commit())
         throw Failure(Failure::PermissionDenied, file.errorString());
@@ -102,12 +102,14 @@ ListFile::Contents ListFile::fromJson(const QByteArray &json)
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        return damaged(error.errorString() + QStringLiteral(" at byte ") + QString::number(error.offset));
+        return damaged(
+            //: Why the kept list could not be read: %1 is what the reader found wrong, %2 where
+            tr("%1 at byte %2").arg(error.errorString(), QString::number(error.offset)));
     const QJsonObject top = document.object();
     if (!document.isObject() || !top.value(VersionKey).isDouble() || !top.value(BooksKey).isArray())
-        return damaged(QStringLiteral("not a list of books"));
+        return damaged(tr("not a list of books"));
     if (const int version = top.value(VersionKey).toInt(); version != Version)
-        return damaged(QStringLiteral("version %1, this program reads version %2").arg(version).arg(Version));
+        return damaged(tr("version %1, this program reads version %2").arg(version).arg(Version));
 
     Contents contents;
     for (const QJsonValue &value : top.value(BooksKey).toArray()) {
@@ -115,7 +117,7 @@ ListFile::Contents ListFile::fromJson(const QByteArray &json)
         ListRow row;
         row.path = book.value(QStringLiteral("path")).toString();
         if (!value.isObject() || row.path.isEmpty())
-            return damaged(QStringLiteral("a book without a path"));
+            return damaged(tr("a book without a path"));
         row.outcome = outcomeNamed(book.value(QStringLiteral("outcome")).toString());
         row.status = book.value(QStringLiteral("status")).toString();
         row.details = book.value(QStringLiteral("details")).toString();

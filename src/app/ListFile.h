@@ -3,6 +3,7 @@
 #include "filelist/ListRow.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -12,6 +13,8 @@
 //                              "details": ..., "result": ...}, ...]}
 class ListFile
 {
+    Q_DECLARE_TR_FUNCTIONS(ListFile)
+
 public:
     static constexpr int Version = 1;
 

@@ -23,7 +23,9 @@ ListRow restored(ListRow row)
         return row;
     case RowOutcome::Waiting:
         // Cut off by the end of the program: it starts over with the next run.
-        return ListRow{row.path, RowOutcome::Waiting, QStringLiteral("Waiting"), QString(), QString()};
+        //: Status of a book in the list: not converted yet
+        return ListRow{row.path, RowOutcome::Waiting, QCoreApplication::translate("ListKeeper", "Waiting"), QString(),
+                       QString()};
     case RowOutcome::None:
         break;
     }
@@ -69,12 +71,12 @@ void ListKeeper::restore()
         QFile::remove(aside);
         const bool setAside = QFile::rename(m_fileName, aside);
         m_prompts.showMessage(applicationTitle(),
-                              QStringLiteral("The list of books kept from the last session, %1, could not be read "
-                                             "(%2). ")
-                                      .arg(m_fileName, contents.problem)
-                                  + (setAside ? QStringLiteral("It was set aside as %1, and the list starts empty.")
-                                                    .arg(aside)
-                                              : QStringLiteral("The list starts empty.")),
+                              setAside ? tr("The list of books kept from the last session, %1, could not be read "
+                                            "(%2). It was set aside as %3, and the list starts empty.")
+                                             .arg(m_fileName, contents.problem, aside)
+                                       : tr("The list of books kept from the last session, %1, could not be read "
+                                            "(%2). The list starts empty.")
+                                             .arg(m_fileName, contents.problem),
                               Prompts::Icon::Warning);
     }
     for (const ListRow &row : contents.rows)
@@ -121,8 +123,8 @@ void ListKeeper::save()
             return;
         m_toldWriteFailure = true;
         m_prompts.showMessage(applicationTitle(),
-                              QStringLiteral("The list of books cannot be saved to %1: %2\n\nIt will not be shown "
-                                             "again the next time the program starts.")
+                              tr("The list of books cannot be saved to %1: %2\n\nIt will not be shown "
+                                 "again the next time the program starts.")
                                   .arg(m_fileName, failure.description()),
                               Prompts::Icon::Warning);
     }

@@ -171,7 +171,7 @@ void MainWindow::startOrStop()
 
 bool MainWindow::confirmStop()
 {
-    return m_prompts.askYesNo(m_applicationTitle, QStringLiteral("Stop converting? Books already converted are kept."));
+    return m_prompts.askYesNo(m_applicationTitle, tr("Stop converting? Books already converted are kept."));
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -199,14 +199,14 @@ void MainWindow::stopAndQuit()
 
 void MainWindow::runStarted()
 {
-    m_controls.startButton->setText(QStringLiteral("Stop Converting"));
+    m_controls.startButton->setText(tr("Stop Converting"));
     m_controls.inputList->setConversionRunning(true);
     setRunControlsEnabled(false);
 }
 
 void MainWindow::runFinished()
 {
-    m_controls.startButton->setText(QStringLiteral("Start Converting"));
+    m_controls.startButton->setText(tr("Start Converting"));
     m_controls.inputList->setConversionRunning(false);
     setRunControlsEnabled(true);
     if (m_quitAfterRun)

@@ -95,38 +95,41 @@ MainWindowControls MainWindowControls::create(QWidget &window)
     c.inputList = place(new InputListView(&window), "ListView1", QRect(8, 8, 520 + ExtraWidth, 169));
     colourScrollBars(c.inputList);
     c.progressBar = place(new TextProgressBar(&window), "ProgressBar1", QRect(8, 411, 520, 27));
-    c.addFilesButton = pushButton(&window, "PushButton1", QStringLiteral("Add EPUB File(s)"), QRect(8, 183, 256, 27));
-    c.addFolderButton = pushButton(&window, "PushButton4", QStringLiteral("Add All EPUB File(s) In Folder"),
+    c.addFilesButton = pushButton(&window, "PushButton1", tr("Add EPUB File(s)"), QRect(8, 183, 256, 27));
+    c.addFolderButton = pushButton(&window, "PushButton4", tr("Add All EPUB File(s) In Folder"),
                                QRect(272, 183, 256, 27));
-    c.startButton = pushButton(&window, "PushButton2", QStringLiteral("Start Converting"), QRect(8, 377, 520, 27));
-    c.clearListButton = pushButton(&window, "PushButton6", QStringLiteral("Clear List"), QRect(8, 217, 256, 27));
-    c.loadSamplesButton = pushButton(&window, "PushButton7", QStringLiteral("Load Sample/Example Files"),
+    c.startButton = pushButton(&window, "PushButton2", tr("Start Converting"), QRect(8, 377, 520, 27));
+    c.clearListButton = pushButton(&window, "PushButton6", tr("Clear List"), QRect(8, 217, 256, 27));
+    c.loadSamplesButton = pushButton(&window, "PushButton7", tr("Load Sample/Example Files"),
                                QRect(272, 217, 256, 27));
-    c.saveOptionFrame = frame(&window, "Frame1", QStringLiteral("Save Option"), QRect(8, 248, 520, 121));
-    c.toFolderOption = option(c.saveOptionFrame, "Option1", QStringLiteral("Save results to this folder:"),
+    c.saveOptionFrame = frame(&window, "Frame1", tr("Save Option"), QRect(8, 248, 520, 121));
+    c.toFolderOption = option(c.saveOptionFrame, "Option1", tr("Save results to this folder:"),
                               QRect(16, 20, 241, 17));
     c.folderFrame = frame(c.saveOptionFrame, "Frame3", QString(), QRect(32, 34, 456, 54));
     c.folderEdit = place(new QLineEdit(c.folderFrame), "Text1", QRect(16, 20, 378, 23));
     c.chooseFolderButton = pushButton(c.folderFrame, "PushButton9", QStringLiteral("..."), QRect(400, 20, 40, 23));
-    c.besideBookOption = option(c.saveOptionFrame, "Option2", QStringLiteral("Save results in folder of original file"),
+    c.besideBookOption = option(c.saveOptionFrame, "Option2", tr("Save results in folder of original file"),
                        QRect(16, 94, 241, 17));
 
-    c.runOptionFrame = frame(&window, "FrameRunOptions", QStringLiteral("Run Options"),
+    c.runOptionFrame = frame(&window, "FrameRunOptions", tr("Run Options"),
                              QRect(DesignWidth, 183, ExtraWidth - 8, 186));
-    auto *booksLabel = new QLabel(QStringLiteral("Books at once:"), c.runOptionFrame);
+    auto *booksLabel = new QLabel(tr("Books at once:"), c.runOptionFrame);
     booksLabel->setGeometry(10, 24, 170, 18);
     c.booksAtOnceBox = place(new QSpinBox(c.runOptionFrame), "BooksAtOnce", QRect(10, 44, 110, 24));
     c.booksAtOnceBox->setRange(0, 32);
-    c.booksAtOnceBox->setSpecialValueText(QStringLiteral("Automatic"));
-    c.booksAtOnceBox->setToolTip(QStringLiteral("How many books are converted side by side. Automatic uses the "
-                                                "cores and the free memory of this computer; 1 converts one "
-                                                "book after another."));
+    //: Books at once: as many as the computer can take
+    c.booksAtOnceBox->setSpecialValueText(tr("Automatic"));
+    c.booksAtOnceBox->setToolTip(tr("How many books are converted side by side. Automatic uses the "
+                                    "cores and the free memory of this computer; 1 converts one "
+                                    "book after another."));
     booksLabel->setBuddy(c.booksAtOnceBox);
-    auto *existsLabel = new QLabel(QStringLiteral("When the DjVu file exists:"), c.runOptionFrame);
+    auto *existsLabel = new QLabel(tr("When the DjVu file exists:"), c.runOptionFrame);
     existsLabel->setGeometry(10, 80, 176, 18);
     c.whenDjvuExistsBox = place(new QComboBox(c.runOptionFrame), "WhenDjvuExists", QRect(10, 100, 110, 24));
-    c.whenDjvuExistsBox->addItem(QStringLiteral("Replace"), QStringLiteral("Replace"));
-    c.whenDjvuExistsBox->addItem(QStringLiteral("Skip"), QStringLiteral("Skip"));
+    //: When the DjVu file exists: convert the book again and replace the file
+    c.whenDjvuExistsBox->addItem(tr("Replace"), QStringLiteral("Replace"));
+    //: When the DjVu file exists: leave the book alone
+    c.whenDjvuExistsBox->addItem(tr("Skip"), QStringLiteral("Skip"));
     existsLabel->setBuddy(c.whenDjvuExistsBox);
 
     // The design's choice; start-up restores the stored one over it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class InputListView;
 class QComboBox;
 class QGroupBox;
@@ -13,6 +15,9 @@ class TextProgressBar;
 // The main window's controls in their fixed design: places, captions, fonts,
 // colours and tab order. Named after the controls, which are also their object names.
 struct MainWindowControls {
+    Q_DECLARE_TR_FUNCTIONS(MainWindowControls)
+
+public:
     InputListView *inputList = nullptr;
     TextProgressBar *progressBar = nullptr;
     QPushButton *addFilesButton = nullptr;

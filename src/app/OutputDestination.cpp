@@ -56,7 +56,7 @@ void OutputDestination::chooseFolder()
     trap.step(Step::ChooseFolder,
               [&] { lastFolderDot = m_settings.readSetting(QStringLiteral("LastFolderDot"), QString()); });
     trap.step(Step::ChooseFolder,
-              [&] { result = m_prompts.chooseFolder(QStringLiteral("Please select folder:"), lastFolderDot); });
+              [&] { result = m_prompts.chooseFolder(tr("Please select folder:"), lastFolderDot); });
     if (result.isEmpty())
         return;
     trap.step(Step::StoreLastFolder, [&] { m_settings.writeSetting(QStringLiteral("LastFolderDot"), result); });

@@ -2,6 +2,7 @@
 
 #include "common/OutputMode.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -17,6 +18,8 @@ class StepTrap;
 // remembered in the settings store.
 class OutputDestination : public OutputMode
 {
+    Q_DECLARE_TR_FUNCTIONS(OutputDestination)
+
 public:
     struct Controls {
         QRadioButton *toFolderOption = nullptr;

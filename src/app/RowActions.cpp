@@ -27,7 +27,8 @@ QMenu *RowActions::menuFor(int position, QWidget *parent)
 {
     auto *menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("RowMenu"));
-    menu->setAccessibleName(QStringLiteral("Book"));
+    //: Name of the menu of a book in the list, read by screen readers
+    menu->setAccessibleName(tr("Book"));
     if (position < 1 || position > m_list.count())
         return menu;
     const ListRow row = m_list.row(position);
@@ -67,7 +68,7 @@ void RowActions::openResult(int position)
     if (result.isEmpty())
         return;
     if (!QFileInfo(result).isFile()) {
-        m_prompts.showMessage(applicationTitle(), QStringLiteral("The DjVu file %1 is not there any more.").arg(result),
+        m_prompts.showMessage(applicationTitle(), tr("The DjVu file %1 is not there any more.").arg(result),
                               Prompts::Icon::Warning);
         return;
     }
@@ -76,7 +77,7 @@ void RowActions::openResult(int position)
     // desktop's own opener.
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file))
         && !QProcess::startDetached(QStringLiteral("xdg-open"), {file}))
-        m_prompts.showMessage(applicationTitle(), QStringLiteral("No program to show %1 was found.").arg(result),
+        m_prompts.showMessage(applicationTitle(), tr("No program to show %1 was found.").arg(result),
                               Prompts::Icon::Warning);
 }
 

@@ -28,10 +28,14 @@ public:
     void copyReason(int position);
     void remove(int position);
 
-    static QString openLabel() { return QStringLiteral("Open DjVu"); }
-    static QString showInFolderLabel() { return QStringLiteral("Show in Folder"); }
-    static QString copyReasonLabel() { return QStringLiteral("Copy Reason"); }
-    static QString removeLabel() { return QStringLiteral("Remove from List"); }
+    //: Menu of a book in the list: opens its DjVu file
+    static QString openLabel() { return tr("Open DjVu"); }
+    //: Menu of a book in the list: shows its file in the file manager
+    static QString showInFolderLabel() { return tr("Show in Folder"); }
+    //: Menu of a book in the list: copies why its conversion failed
+    static QString copyReasonLabel() { return tr("Copy Reason"); }
+    //: Menu of a book in the list
+    static QString removeLabel() { return tr("Remove from List"); }
 
 private:
     void showMenu(int position, const QPoint &globalPos);

@@ -5,15 +5,6 @@
 
 #include <QWidget>
 
-namespace {
-
-QString books(int count)
-{
-    return QString::number(count) + (count == 1 ? QStringLiteral(" book") : QStringLiteral(" books"));
-}
-
-} // namespace
-
 RunEndNotice::RunEndNotice(DesktopNotifier &notifier, QWidget &window, QObject *parent)
     : QObject(parent)
     , m_notifier(notifier)
@@ -31,16 +22,23 @@ void RunEndNotice::runEnded(const ConversionSummary &summary)
 
 QString RunEndNotice::title(const ConversionSummary &summary)
 {
-    return summary.isStopped() ? QStringLiteral("Conversion stopped") : QStringLiteral("Conversion finished");
+    return summary.isStopped() ? tr("Conversion stopped") : tr("Conversion finished");
 }
 
 QString RunEndNotice::text(const ConversionSummary &summary)
 {
-    QString text = books(summary.convertedCount()) + QStringLiteral(" converted");
-    if (summary.failureCount() > 0)
-        text += QStringLiteral(", ") + QString::number(summary.failureCount()) + QStringLiteral(" failed");
-    if (summary.skippedCount() > 0)
-        text += QStringLiteral(", ") + QString::number(summary.skippedCount()) + QStringLiteral(" skipped");
+    const int converted = summary.convertedCount();
+    QString text = converted == 1 ? tr("%1 book converted").arg(converted) : tr("%1 books converted").arg(converted);
+    //: Joins the parts of the notification "38 books converted, 2 failed, 1 skipped"
+    const QString joined = tr("%1, %2");
+    if (summary.failureCount() > 0) {
+        //: Part of "38 books converted, 2 failed": books whose conversion failed
+        text = joined.arg(text, tr("%1 failed").arg(summary.failureCount()));
+    }
+    if (summary.skippedCount() > 0) {
+        //: Part of "38 books converted, 1 skipped": books left alone, their DjVu file exists
+        text = joined.arg(text, tr("%1 skipped").arg(summary.skippedCount()));
+    }
     return text;
 }
 

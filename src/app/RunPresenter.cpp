@@ -67,7 +67,7 @@ void RunPresenter::runStarted(int booksAtOnce)
     m_booksStarted = 0;
     m_resultFolders.clear();
     m_pointer.setBusy(true);
-    m_bar.setText(QStringLiteral("Processing.. please wait patiently.."));
+    m_bar.setText(tr("Processing.. please wait patiently.."));
 }
 
 void RunPresenter::bookQueued(const BookReport &book)
@@ -84,7 +84,7 @@ void RunPresenter::bookStarted(const BookReport &book)
         // Books can be added during a run, so the share uses the count of this moment.
         if (const int count = m_list.count(); count > 0)
             m_bar.setValue(int(roundHalfEven(double(m_booksStarted) / count * 100.0)));
-        m_bar.setText(QStringLiteral("Processing: ") + fileNameOf(book.source));
+        m_bar.setText(tr("Processing: %1").arg(fileNameOf(book.source)));
     }
     m_list.setItemConverting(book.key, true);
 }
@@ -142,7 +142,8 @@ void RunPresenter::showEnd(const ConversionSummary &summary, bool showMessage)
     stageEnded();
     m_pointer.setBusy(false);
     m_bar.setValue(0);
-    m_bar.setText(QStringLiteral("Progress Bar"));
+    //: Text of the idle progress bar
+    m_bar.setText(tr("Progress Bar"));
     if (!showMessage)
         return;
     emit endAnnounced(summary);
@@ -157,5 +158,6 @@ void RunPresenter::showEnd(const ConversionSummary &summary, bool showMessage)
 
 QString RunPresenter::openFolderButton()
 {
-    return QStringLiteral("Open Folder");
+    //: Button of the end-of-run message: opens the folder of the DjVu files
+    return tr("Open Folder");
 }

@@ -15,8 +15,9 @@ void SettingsFailureNotice::report(const Failure &failure)
         return;
     m_shown = true;
     m_prompts.showMessage(applicationTitle(),
-                          failure.description()
-                              + QStringLiteral("\n\nYour choices are shown but will not be remembered "
-                                               "the next time the program starts."),
+                          //: %1: what went wrong, for example "Settings cannot be saved to <file>"
+                          tr("%1\n\nYour choices are shown but will not be remembered "
+                             "the next time the program starts.")
+                              .arg(failure.description()),
                           Prompts::Icon::Warning);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class Failure;
 class Prompts;
 
@@ -8,6 +10,8 @@ class Prompts;
 // the folder text does not bring up a message at every keystroke.
 class SettingsFailureNotice
 {
+    Q_DECLARE_TR_FUNCTIONS(SettingsFailureNotice)
+
 public:
     explicit SettingsFailureNotice(Prompts &prompts);
 

@@ -41,11 +41,11 @@ void StartConvertingCommand::start()
     m_runInProgress = true;
     StepTrap trap(m_prompts, ErrorReport::handlerLocation(m_handlerTag));
     if (!trap.test(Step::CheckListNotEmpty, [this] { return m_list.count() > 0; })) {
-        showMessage(QStringLiteral("No files added."));
+        showMessage(tr("No files added."));
     } else if (!trap.test(Step::CheckDestination, [this] {
                    return isFolder(m_output.folderText()) || m_output.destination() == OutputMode::Destination::BesideBook;
                })) {
-        showMessage(QStringLiteral("Folder does not exist. Please select another folder."));
+        showMessage(tr("Folder does not exist. Please select another folder."));
     } else {
         m_endMessageShown = true;
         const ConversionOptions options = readOptions();

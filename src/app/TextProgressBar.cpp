@@ -6,7 +6,8 @@
 
 TextProgressBar::TextProgressBar(QWidget *parent)
     : QProgressBar(parent)
-    , m_text(QStringLiteral("Progress Bar"))
+    //: Text of the idle progress bar
+    , m_text(tr("Progress Bar"))
 {
     setObjectName(QStringLiteral("ProgressBar1"));
     setRange(0, 100);

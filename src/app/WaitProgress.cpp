@@ -33,10 +33,14 @@ void WaitProgress::poll()
     ++m_pollCount;
     if (m_pollCount >= FirstCountedPoll) {
             const int count = m_pollCount - FirstCountedPoll;
-        QString text = m_baseText;
-        if (!text.isEmpty())
-            text += QStringLiteral(", ");
-        m_bar->setText(text + QStringLiteral("Please wait.. ") + QString::number(count));
+        if (m_baseText.isEmpty()) {
+            //: %1: a count that goes up while a converter works
+            m_bar->setText(tr("Please wait.. %1").arg(count));
+        } else {
+            // One multi-argument arg(): a file name in the base text may hold a "%2" of its own.
+            //: %1: what runs ("Processing: a.epub"), %2: a count that goes up while a converter works
+            m_bar->setText(tr("%1, Please wait.. %2").arg(m_baseText, QString::number(count)));
+        }
         if (count % PollsPerValueStep == 0) {
             if (const auto value = valueAtStep(count / PollsPerValueStep, m_startValue, m_batchSize))
                 m_bar->setValue(*value);
@@ -47,7 +51,8 @@ void WaitProgress::poll()
 void WaitProgress::finish()
 {
     if (m_bar)
-        m_bar->setText(m_baseText.isEmpty() ? QStringLiteral("Progress Bar") : m_baseText);
+        //: Text of the idle progress bar
+        m_bar->setText(m_baseText.isEmpty() ? tr("Progress Bar") : m_baseText);
 }
 
 std::optional<int> WaitProgress::valueAtStep(int k, int startValue, int batchSize)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -10,6 +11,8 @@ class ProgressDisplay;
 // count after the base text, and every 150 polls a value step within a limit.
 class WaitProgress
 {
+    Q_DECLARE_TR_FUNCTIONS(WaitProgress)
+
 public:
     WaitProgress(ProgressDisplay *bar, QString baseText, int startValue, int batchSize);
 

@@ -61,8 +61,8 @@ void SampleFiles::addRecordedFiles(InputList &list)
 
     const bool open = m_prompts.askYesNo(
         applicationTitle(),
-        QStringLiteral("Would you like this software to open the folder where these sample files are stored "
-                       "(so that you can view them before working with them)?"));
+        tr("Would you like this software to open the folder where these sample files are stored "
+           "(so that you can view them before working with them)?"));
     if (open)
         m_prompts.openFolder(sampleFolder() + QLatin1Char('/'));
 }

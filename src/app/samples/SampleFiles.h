@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class InputList;
@@ -11,6 +12,8 @@ class SettingsStore;
 // "Load Sample/Example Files" button later lists exactly those recorded files.
 class SampleFiles
 {
+    Q_DECLARE_TR_FUNCTIONS(SampleFiles)
+
 public:
     // handlerTag names the load command in error reports.
     SampleFiles(SettingsStore &store, Prompts &prompts, QString programFolder, QString handlerTag);

@@ -3,6 +3,8 @@
 #include "common/Failure.h"
 #include "common/Platform.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int CodeRange = 255;
@@ -11,9 +13,9 @@ void checkArguments(const QByteArray &codes, const QByteArray &key)
 {
     // Positions are counted in 16-bit signed numbers; longer texts overflow.
     if (codes.size() > MaximumScrambleLength)
-        throw Failure(Failure::Overflow, QStringLiteral("Overflow"));
+        throw Failure(Failure::Overflow, QCoreApplication::translate("TextScrambling", "Overflow"));
     if (!codes.isEmpty() && key.isEmpty())
-        throw Failure(Failure::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
+        throw Failure(Failure::InvalidProcedureCall, QCoreApplication::translate("TextScrambling", "Invalid procedure call or argument"));
 }
 
 template<typename Shift>
