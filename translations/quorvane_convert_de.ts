@@ -503,7 +503,7 @@
         <location line="+10"/>
         <source>%1 (answered No: nobody to ask)</source>
         <extracomment>%1: a question the window would ask; the terminal takes No for an answer.</extracomment>
-        <translation>%1 (mit Nein beantwortet: niemand da, der gefragt werden kann)</translation>
+        <translation>%1 (als Nein beantwortet: niemand da, der antworten kann)</translation>
     </message>
 </context>
 <context>
@@ -512,19 +512,19 @@
         <location filename="../src/cli/WatchCommand.cpp" line="+39"/>
         <source>no such folder to watch: %1</source>
         <extracomment>%1: the folder --watch named.</extracomment>
-        <translation>zu beobachtender Ordner nicht gefunden: %1</translation>
+        <translation>zu überwachender Ordner nicht gefunden: %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>watching %1 for *.%2, results beside each book; stop with Ctrl-C</source>
         <extracomment>%1: the watched folder; %2: the extensions, such as &quot;epub&quot; or &quot;epub, *.kepub&quot;.</extracomment>
-        <translation>beobachte %1 auf *.%2, Ergebnisse neben jedem Buch; beenden mit Strg-C</translation>
+        <translation>überwache %1 auf *.%2, Ergebnisse neben jedem Buch; beenden mit Strg-C</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>watching %1 for *.%2, results into %3; stop with Ctrl-C</source>
         <extracomment>%1: the watched folder; %2: the extensions, such as &quot;epub&quot; or &quot;epub, *.kepub&quot;; %3: the output folder.</extracomment>
-        <translation>beobachte %1 auf *.%2, Ergebnisse in %3; beenden mit Strg-C</translation>
+        <translation>überwache %1 auf *.%2, Ergebnisse in %3; beenden mit Strg-C</translation>
     </message>
     <message>
         <location line="+39"/>

@@ -349,7 +349,7 @@
         <location line="+20"/>
         <source>failed: %1: %2</source>
         <extracomment>%1: the book; %2: why it failed.</extracomment>
-        <translation>fallido: %1: %2</translation>
+        <translation>falló: %1: %2</translation>
     </message>
 </context>
 <context>
@@ -476,7 +476,7 @@
         <location line="+3"/>
         <source>failed %1: %2</source>
         <extracomment>%1: the book, %2: why it failed.</extracomment>
-        <translation>fallido %1: %2</translation>
+        <translation>falló %1: %2</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -536,7 +536,7 @@
         <location line="+16"/>
         <source>failed: %1: %2</source>
         <extracomment>%1: the book; %2: why it failed.</extracomment>
-        <translation>fallido: %1: %2</translation>
+        <translation>falló: %1: %2</translation>
     </message>
     <message>
         <location line="+32"/>
