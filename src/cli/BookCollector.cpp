@@ -47,17 +47,19 @@ BookCollector::Result BookCollector::collect(const QStringList &inputs, const QS
                               HandlerSteps::AddFolder::AddFolderFiles);
             }
             if (found.isEmpty()) {
-                result.errors.append(QStringLiteral("no books (*.%1) in folder: %2")
-                                         .arg(extensions.join(QStringLiteral(", *.")), input));
+                //: %1: the extensions looked for, such as "epub" or "epub, *.kepub"; %2: the folder.
+                result.errors.append(tr("no books (*.%1) in folder: %2").arg(extensions.join(QStringLiteral(", *.")), input));
             }
             for (const QString &path : std::as_const(found))
                 take(path);
         } else if (isExistingFile(input)) {
             take(input);
         } else if (info.exists()) {
-            result.errors.append(QStringLiteral("not a file or folder: ") + input);
+            //: %1: a path on the command line that is neither, such as a device.
+            result.errors.append(tr("not a file or folder: %1").arg(input));
         } else {
-            result.errors.append(QStringLiteral("no such file or folder: ") + input);
+            //: %1: a path on the command line.
+            result.errors.append(tr("no such file or folder: %1").arg(input));
         }
     }
     return result;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,8 @@ class Prompts;
 // extension asked for. Every path comes out absolute, each book once.
 class BookCollector
 {
+    Q_DECLARE_TR_FUNCTIONS(BookCollector)
+
 public:
     struct Result {
         QStringList books;

@@ -35,65 +35,68 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Converts EPUB books to DjVu with the same converters, rules and naming as the Quorvane window."));
+        tr("Converts EPUB books to DjVu with the same converters, rules and naming as the Quorvane window."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
-    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, tr("Show this help."));
+    const QCommandLineOption version(QStringLiteral("version"), tr("Show the version."));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("Write the DjVu files into DIR (default: the current folder)."),
-                                    QStringLiteral("DIR"));
-    const QCommandLineOption beside(QStringLiteral("beside"), QStringLiteral("Write each DjVu file next to its book."));
+                                    tr("Write the DjVu files into DIR (default: the current folder)."),
+                                    //: The value of --output in --help, in capitals; the description names it.
+                                    tr("DIR"));
+    const QCommandLineOption beside(QStringLiteral("beside"), tr("Write each DjVu file next to its book."));
     const QCommandLineOption jobs({QStringLiteral("j"), QStringLiteral("jobs")},
-                                  QStringLiteral("Convert N books at once (default: automatic, as in the window)."),
+                                  tr("Convert N books at once (default: automatic, as in the window)."),
                                   QStringLiteral("N"));
     const QCommandLineOption skip(QStringLiteral("skip-existing"),
-                                  QStringLiteral("Leave a book alone when its DjVu file exists already."));
-    const QCommandLineOption replace(QStringLiteral("replace"),
-                                     QStringLiteral("Replace existing DjVu files (the default)."));
-    const QCommandLineOption dpi(QStringLiteral("dpi"), QStringLiteral("Resolution passed to pdf2djvu."),
-                                 QStringLiteral("N"));
+                                  tr("Leave a book alone when its DjVu file exists already."));
+    const QCommandLineOption replace(QStringLiteral("replace"), tr("Replace existing DjVu files (the default)."));
+    const QCommandLineOption dpi(QStringLiteral("dpi"), tr("Resolution passed to pdf2djvu."), QStringLiteral("N"));
+    //: The value of --stall-limit and --book-limit in --help, in capitals; the descriptions name it.
+    const QString minutes = tr("MINUTES");
     const QCommandLineOption stallLimit(QStringLiteral("stall-limit"),
-                                        QStringLiteral("Stop a book whose converter has shown no progress and used "
-                                                       "next to no processor time for MINUTES (default: 10; 0: never)."),
-                                        QStringLiteral("MINUTES"));
+                                        tr("Stop a book whose converter has shown no progress and used "
+                                           "next to no processor time for MINUTES (default: 10; 0: never)."),
+                                        minutes);
     const QCommandLineOption bookLimit(QStringLiteral("book-limit"),
-                                       QStringLiteral("Stop a book still converting after MINUTES (default: 0, no "
-                                                      "limit)."),
-                                       QStringLiteral("MINUTES"));
+                                       tr("Stop a book still converting after MINUTES (default: 0, no limit)."),
+                                       minutes);
     const QCommandLineOption ext(QStringLiteral("ext"),
-                                 QStringLiteral("Extension of the books a folder scan takes (default: epub); "
-                                                "may be given more than once."),
-                                 QStringLiteral("EXT"));
+                                 tr("Extension of the books a folder scan takes (default: epub); "
+                                    "may be given more than once."),
+                                 //: The value of --ext in --help, in capitals; the description does not name it.
+                                 tr("EXT"));
     const QCommandLineOption dryRun({QStringLiteral("n"), QStringLiteral("dry-run")},
-                                    QStringLiteral("List what would be converted, where it would go and why anything "
-                                                   "would be skipped; convert nothing."));
-    const QCommandLineOption json(QStringLiteral("json"),
-                                  QStringLiteral("Write one JSON summary to standard output at the end."));
-    const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")},
-                                   QStringLiteral("Show no progress, only errors."));
+                                    tr("List what would be converted, where it would go and why anything "
+                                       "would be skipped; convert nothing."));
+    const QCommandLineOption json(QStringLiteral("json"), tr("Write one JSON summary to standard output at the end."));
+    const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")}, tr("Show no progress, only errors."));
     const QCommandLineOption verbose({QStringLiteral("v"), QStringLiteral("verbose")},
-                                     QStringLiteral("Also tell each book's start and stages."));
+                                     tr("Also tell each book's start and stages."));
     parser.addOptions({output, beside, jobs, skip, replace, dpi, stallLimit, bookLimit, ext, dryRun, json, quiet, verbose,
                        help, version});
     const QCommandLineOption filesFrom(QStringLiteral("files-from"),
-                                       QStringLiteral("Also take the books and folders listed in FILE, one a line "
-                                                      "(- reads standard input); may be given more than once."),
-                                       QStringLiteral("FILE"));
+                                       tr("Also take the books and folders listed in FILE, one a line "
+                                          "(- reads standard input); may be given more than once."),
+                                       //: The value of --files-from in --help, in capitals; the description names it.
+                                       tr("FILE"));
     const QCommandLineOption nul({QStringLiteral("0"), QStringLiteral("null")},
-                                 QStringLiteral("The --files-from lists end each path with a NUL byte, as find "
-                                                "-print0 writes them."));
+                                 tr("The --files-from lists end each path with a NUL byte, as find "
+                                    "-print0 writes them."));
     const QCommandLineOption shard(QStringLiteral("shard"),
-                                   QStringLiteral("Convert only share K of N (K from 0): the books whose place in "
-                                                  "the library sorted by path is K modulo N."),
+                                   tr("Convert only share K of N (K from 0): the books whose place in "
+                                      "the library sorted by path is K modulo N."),
                                    QStringLiteral("K/N"));
     const QCommandLineOption watch(QStringLiteral("watch"),
-                                   QStringLiteral("Keep converting the books that appear in FOLDER, or are "
-                                                  "replaced there, until stopped."),
-                                   QStringLiteral("FOLDER"));
+                                   tr("Keep converting the books that appear in FOLDER, or are "
+                                      "replaced there, until stopped."),
+                                   //: The value of --watch in --help, in capitals; the description names it.
+                                   tr("FOLDER"));
     parser.addOptions({filesFrom, nul, shard, watch});
-    parser.addPositionalArgument(QStringLiteral("BOOK-OR-FOLDER"),
-                                 QStringLiteral("EPUB books, and folders to scan for them with every folder below."),
-                                 QStringLiteral("BOOK-OR-FOLDER..."));
+    parser.addPositionalArgument(
+        //: The books and folders in --help's list of arguments, in capitals.
+        tr("BOOK-OR-FOLDER"), tr("EPUB books, and folders to scan for them with every folder below."),
+        //: The books and folders in --help's usage line: the same word as BOOK-OR-FOLDER, then "...".
+        tr("BOOK-OR-FOLDER..."));
 
     if (!parser.parse(arguments))
         return badUsage(parser.errorText());
@@ -102,8 +105,12 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
         result.outcome = Outcome::ShowHelp;
         result.text = parser.helpText();
         // The usage line names the program as typed, not by the path it was found at.
-        result.text.replace(QStringLiteral("Usage: ") + arguments.value(0),
-                            QStringLiteral("Usage: ") + QCoreApplication::applicationName());
+        // Qt words that line from its own translations, so it is looked up there too
+        // (through variables, which keeps Qt's text out of this program's own).
+        const char *const qtContext = "QCommandLineParser";
+        const char *const usageLine = "Usage: %1";
+        const QString usage = QCoreApplication::translate(qtContext, usageLine);
+        result.text.replace(usage.arg(arguments.value(0)), usage.arg(QCoreApplication::applicationName()));
         return result;
     }
     if (parser.isSet(version)) {
@@ -119,40 +126,40 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
     options.watchFolder = parser.value(watch);
     if (parser.isSet(watch)) {
         if (options.watchFolder.isEmpty())
-            return badUsage(QStringLiteral("--watch needs a folder"));
+            return badUsage(tr("--watch needs a folder"));
         for (const QCommandLineOption *other : {&filesFrom, &shard, &dryRun, &json, &skip, &replace}) {
             if (parser.isSet(*other))
-                return badUsage(QStringLiteral("--watch cannot be used with --") + other->names().constLast());
+                return badUsage(tr("--watch cannot be used with --%1").arg(other->names().constLast()));
         }
         if (!options.inputs.isEmpty())
-            return badUsage(QStringLiteral("--watch takes no other books or folders"));
+            return badUsage(tr("--watch takes no other books or folders"));
     } else if (options.inputs.isEmpty() && options.listFiles.isEmpty()) {
-        return badUsage(QStringLiteral("no book or folder given"));
+        return badUsage(tr("no book or folder given"));
     }
     if (options.nulSeparatedLists && options.listFiles.isEmpty())
-        return badUsage(QStringLiteral("--null needs --files-from"));
+        return badUsage(tr("--null needs --files-from"));
     if (parser.isSet(shard) && !(options.shard = Shard::parse(parser.value(shard))))
-        return badUsage(QStringLiteral("--shard needs K/N with 0 <= K < N, such as 0/16, not \"%1\"")
+        return badUsage(tr("--shard needs K/N with 0 <= K < N, such as 0/16, not \"%1\"")
                             .arg(parser.value(shard)));
     if (parser.isSet(output) && parser.isSet(beside))
-        return badUsage(QStringLiteral("--output and --beside cannot be used together"));
+        return badUsage(tr("--output and --beside cannot be used together"));
     if (parser.isSet(skip) && parser.isSet(replace))
-        return badUsage(QStringLiteral("--skip-existing and --replace cannot be used together"));
+        return badUsage(tr("--skip-existing and --replace cannot be used together"));
     if (parser.isSet(quiet) && parser.isSet(verbose))
-        return badUsage(QStringLiteral("--quiet and --verbose cannot be used together"));
+        return badUsage(tr("--quiet and --verbose cannot be used together"));
     options.outputFolder = parser.value(output);
     if (parser.isSet(output) && options.outputFolder.isEmpty())
-        return badUsage(QStringLiteral("--output needs a folder"));
+        return badUsage(tr("--output needs a folder"));
     options.besideBook = parser.isSet(beside);
     if (parser.isSet(jobs) && (options.jobs = positiveNumber(parser.value(jobs))) == 0)
-        return badUsage(QStringLiteral("--jobs needs a whole number of at least 1, not \"%1\"").arg(parser.value(jobs)));
+        return badUsage(tr("--jobs needs a whole number of at least 1, not \"%1\"").arg(parser.value(jobs)));
     if (parser.isSet(dpi) && (options.dpi = positiveNumber(parser.value(dpi))) == 0)
-        return badUsage(QStringLiteral("--dpi needs a whole number of at least 1, not \"%1\"").arg(parser.value(dpi)));
+        return badUsage(tr("--dpi needs a whole number of at least 1, not \"%1\"").arg(parser.value(dpi)));
     if (parser.isSet(stallLimit) && (options.stallMinutes = countOrZero(parser.value(stallLimit))) < 0)
-        return badUsage(QStringLiteral("--stall-limit needs a whole number of minutes (0: never), not \"%1\"")
+        return badUsage(tr("--stall-limit needs a whole number of minutes (0: never), not \"%1\"")
                             .arg(parser.value(stallLimit)));
     if (parser.isSet(bookLimit) && (options.bookMinutes = countOrZero(parser.value(bookLimit))) < 0)
-        return badUsage(QStringLiteral("--book-limit needs a whole number of minutes (0: no limit), not \"%1\"")
+        return badUsage(tr("--book-limit needs a whole number of minutes (0: no limit), not \"%1\"")
                             .arg(parser.value(bookLimit)));
     if (parser.isSet(ext)) {
         options.extensions.clear();
@@ -161,7 +168,7 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
             // The scan takes a wildcard; an extension holding one would widen it unseen.
             if (extension.isEmpty() || extension.contains(QLatin1Char('/')) || extension.contains(QLatin1Char('*'))
                 || extension.contains(QLatin1Char('?')))
-                return badUsage(QStringLiteral("--ext needs a plain extension such as epub, not \"%1\"").arg(given));
+                return badUsage(tr("--ext needs a plain extension such as epub, not \"%1\"").arg(given));
             options.extensions.append(extension);
         }
     }

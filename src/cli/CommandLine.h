@@ -2,6 +2,7 @@
 
 #include "cli/ConvertOptions.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +10,8 @@
 // every way a command line can be wrong is a plain result that tests can look at.
 class CommandLine
 {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
 public:
     enum class Outcome { Run, ShowHelp, ShowVersion, BadUsage };
 

@@ -14,18 +14,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-QString plural(int count, const char *word)
-{
-    QString text = QString::number(count) + QLatin1Char(' ') + QLatin1String(word);
-    if (count != 1)
-        text += QLatin1Char('s');
-    return text;
-}
-
-} // namespace
-
 ConvertCommand::ConvertCommand(ConvertOptions options, QString programFolder, QObject *parent)
     : QObject(parent)
     , m_options(std::move(options))
@@ -60,7 +48,7 @@ std::optional<int> ConvertCommand::start()
     if (!collected.errors.isEmpty())
         return ExitCode::BadUsage;
     if (collected.books.isEmpty()) {
-        m_prompts.printError(QStringLiteral("nothing to do"));
+        m_prompts.printError(tr("nothing to do"));
         return ExitCode::BadUsage;
     }
     if (const std::optional<int> refused = checkOutputFolder())
@@ -69,12 +57,16 @@ std::optional<int> ConvertCommand::start()
     if (m_options.shard) {
         // A share can be empty when the library has fewer books than shares: that
         // task has nothing to do and did it.
-        const QString share = QStringLiteral("share %1: %2 of %3 in the library")
-                                  .arg(m_options.shard->text(), plural(int(books.size()), "book"))
-                                  .arg(collected.books.size());
+        const QString share =
+            //: %1: the share as given, such as 3/16; %2: its number of books, 1; %3: the library's.
+            (books.size() == 1 ? tr("share %1: %2 book of %3 in the library")
+                               //: %1: the share as given, such as 3/16; %2: its number of books; %3: the library's.
+                               : tr("share %1: %2 books of %3 in the library"))
+                .arg(m_options.shard->text(), QString::number(books.size()), QString::number(collected.books.size()));
         if (books.isEmpty() || m_options.dryRun || m_options.verbose) {
             if (!m_options.quiet) {
-                std::fputs((share + (books.isEmpty() ? QStringLiteral(", nothing to do\n") : QStringLiteral("\n")))
+                //: %1: the share line, such as "share 5/9: 0 books of 1 in the library".
+                std::fputs(((books.isEmpty() ? tr("%1, nothing to do").arg(share) : share) + QLatin1Char('\n'))
                                .toLocal8Bit()
                                .constData(),
                            progressStream());
@@ -145,7 +137,7 @@ void ConvertCommand::startRun()
     connect(m_run.get(), &ConversionRun::bookQueued, m_report.get(), &ProgressReport::bookQueued);
     connect(m_run.get(), &ConversionRun::bookChanged, m_report.get(), &ProgressReport::bookChanged);
     if (m_options.verbose)
-        m_report->note(QStringLiteral("unpacking the converter runtime"));
+        m_report->note(tr("unpacking the converter runtime"));
     m_report->begin(int(m_records.size()));
     m_run->start(runOptions());
 }
@@ -156,7 +148,7 @@ void ConvertCommand::stop(int signalNumber)
         m_signal = signalNumber;
     if (m_run->isRunning()) {
         if (m_report)
-            m_report->note(QStringLiteral("stopping: ending the converters, removing unfinished files"));
+            m_report->note(tr("stopping: ending the converters, removing unfinished files"));
         m_run->stop();
     }
 }
@@ -206,20 +198,37 @@ int ConvertCommand::summarize()
         skipped += record.status == QLatin1String("skipped");
         stopped += record.status == QLatin1String("stopped");
     }
-    QString last = m_signal != 0 ? QStringLiteral("Stopped: ") : QString();
-    last += plural(converted, "book") + QStringLiteral(" converted");
-    if (skipped > 0)
-        last += QStringLiteral(", ") + QString::number(skipped) + QStringLiteral(" skipped");
-    if (failed > 0)
-        last += QStringLiteral(", ") + QString::number(failed) + QStringLiteral(" failed");
-    if (stopped > 0)
-        last += QStringLiteral(", ") + QString::number(stopped) + QStringLiteral(" stopped");
-    m_report->end(last + QLatin1Char('.'));
+    m_report->end(lastLine(converted, skipped, failed, stopped));
     printFailures();
     const int code = exitCode();
     if (m_options.json)
         writeJson(code);
     return code;
+}
+
+QString ConvertCommand::lastLine(int converted, int skipped, int failed, int stopped) const
+{
+    // "3 books converted, 1 skipped, 2 failed." Every count has its own text, one
+    // book apart from several, as some languages make the words agree with it.
+    QString line = (converted == 1 ? tr("%1 book converted") : tr("%1 books converted")).arg(converted);
+    const auto add = [&line](int count, const QString &one, const QString &several) {
+        if (count > 0)
+            line = (count == 1 ? one : several).arg(line, QString::number(count));
+    };
+    //: %1: the line so far, such as "3 books converted"; %2: the number of books skipped, 1.
+    add(skipped, tr("%1, %2 skipped", "one book"),
+        //: %1: the line so far, such as "3 books converted"; %2: the number of books skipped, 2 or more.
+        tr("%1, %2 skipped", "several books"));
+    //: %1: the line so far, such as "3 books converted"; %2: the number of books failed, 1.
+    add(failed, tr("%1, %2 failed", "one book"),
+        //: %1: the line so far, such as "3 books converted"; %2: the number of books failed, 2 or more.
+        tr("%1, %2 failed", "several books"));
+    //: %1: the line so far, such as "3 books converted"; %2: the number of books stopped, 1.
+    add(stopped, tr("%1, %2 stopped", "one book"),
+        //: %1: the line so far, such as "3 books converted"; %2: the number of books stopped, 2 or more.
+        tr("%1, %2 stopped", "several books"));
+    //: A run ended by Ctrl-C or a signal; %1: its counts, such as "3 books converted, 1 stopped".
+    return (m_signal != 0 ? tr("Stopped: %1").arg(line) : line) + QLatin1Char('.');
 }
 
 int ConvertCommand::exitCode() const
@@ -238,7 +247,8 @@ void ConvertCommand::printFailures()
 {
     for (const BookRecord &record : std::as_const(m_records)) {
         if (record.status == QLatin1String("failed"))
-            m_prompts.printError(QStringLiteral("failed: %1: %2").arg(DisplayPath::of(record.source), record.reason));
+            //: %1: the book; %2: why it failed.
+            m_prompts.printError(tr("failed: %1: %2").arg(DisplayPath::of(record.source), record.reason));
     }
 }
 

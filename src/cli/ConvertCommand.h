@@ -44,6 +44,8 @@ private:
     void bookEnded(const BookReport &book);
     void runFinished();
     int summarize();
+    // "Stopped: 3 books converted, 1 failed, 2 stopped."
+    QString lastLine(int converted, int skipped, int failed, int stopped) const;
     int exitCode() const;
     void printFailures();
     void writeJson(int code);

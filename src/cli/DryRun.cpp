@@ -2,9 +2,18 @@
 
 #include "cli/DisplayPath.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace DryRun {
+
+namespace {
+
+// The reason stays in English in the JSON summary, which programs read, and is
+// shown translated in the listed line.
+const char *const ReplacesReason = QT_TRANSLATE_NOOP("DryRun", "replaces the existing DjVu file");
+
+} // namespace
 
 QList<BookRecord> records(const QList<BookReport> &preview)
 {
@@ -25,7 +34,7 @@ QList<BookRecord> records(const QList<BookReport> &preview)
             break;
         default:
             record.status = QStringLiteral("planned");
-            record.reason = QFileInfo::exists(book.output) ? QStringLiteral("replaces the existing DjVu file") : book.warning;
+            record.reason = QFileInfo::exists(book.output) ? QLatin1String(ReplacesReason) : book.warning;
             break;
         }
         records.append(record);
@@ -38,13 +47,18 @@ QString line(const BookRecord &book)
     const QString source = DisplayPath::of(book.source);
     const QString output = DisplayPath::of(book.output);
     if (book.status == QLatin1String("refused"))
-        return QStringLiteral("refuse %1: %2").arg(source, book.reason);
+        //: --dry-run: a book the run would refuse; %1: the book, %2: why.
+        return QCoreApplication::translate("DryRun", "refuse %1: %2").arg(source, book.reason);
     if (book.status == QLatin1String("skipped"))
-        return QStringLiteral("skip %1: %2 exists").arg(source, output);
-    QString text = QStringLiteral("convert %1 -> %2").arg(source, output);
-    if (!book.reason.isEmpty())
-        text += QStringLiteral(" (") + book.reason + QLatin1Char(')');
-    return text;
+        //: --dry-run: a book the run would leave alone; %1: the book, %2: its DjVu file.
+        return QCoreApplication::translate("DryRun", "skip %1: %2 exists").arg(source, output);
+    //: --dry-run: a book the run would convert; %1: the book, %2: its DjVu file.
+    const QString text = QCoreApplication::translate("DryRun", "convert %1 -> %2").arg(source, output);
+    if (book.reason.isEmpty())
+        return text;
+    const QString reason = book.reason == QLatin1String(ReplacesReason) ? QCoreApplication::translate("DryRun", ReplacesReason) : book.reason;
+    //: %1: the "convert" line; %2: a remark, such as "replaces the existing DjVu file".
+    return QCoreApplication::translate("DryRun", "%1 (%2)").arg(text, reason);
 }
 
 } // namespace DryRun

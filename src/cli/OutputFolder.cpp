@@ -1,5 +1,6 @@
 #include "cli/OutputFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,13 +13,14 @@ OutputFolder::Checked OutputFolder::check(const QString &given)
     const QFileInfo folder(typed);
     Checked checked;
     checked.absolute = QDir::cleanPath(folder.absoluteFilePath());
+    const char *problem = nullptr;
     if (!folder.exists())
-        checked.problem = QStringLiteral("output folder does not exist: ");
+        problem = QT_TRANSLATE_NOOP("OutputFolder", "output folder does not exist: %1");
     else if (!folder.isDir())
-        checked.problem = QStringLiteral("output folder is not a folder: ");
+        problem = QT_TRANSLATE_NOOP("OutputFolder", "output folder is not a folder: %1");
     else if (::access(QFile::encodeName(checked.absolute).constData(), W_OK | X_OK) != 0)
-        checked.problem = QStringLiteral("output folder is not writable: ");
-    if (!checked.problem.isEmpty())
-        checked.problem += typed;
+        problem = QT_TRANSLATE_NOOP("OutputFolder", "output folder is not writable: %1");
+    if (problem)
+        checked.problem = QCoreApplication::translate("OutputFolder", problem).arg(typed);
     return checked;
 }

@@ -68,11 +68,14 @@ void ProgressReport::bookChanged(const BookReport &book)
     m_states.insert(source, book.state);
     if (m_verbose && book.state != previous) {
         if (book.state == BookState::MakingPdf)
-            note(QStringLiteral("start %1 -> %2").arg(DisplayPath::of(source), DisplayPath::of(book.output)));
+            //: --verbose: a book's conversion begins; %1: the book, %2: its DjVu file.
+            note(tr("start %1 -> %2").arg(DisplayPath::of(source), DisplayPath::of(book.output)));
         else if (book.state == BookState::MakingDjvu)
-            note(QStringLiteral("djvu %1 (%2 pages)").arg(DisplayPath::of(source)).arg(book.pages));
+            //: --verbose: the PDF is made, the DjVu stage begins; %1: the book, %2: its number of pages.
+            note(tr("djvu %1 (%2 pages)").arg(DisplayPath::of(source), QString::number(book.pages)));
         else if (book.state == BookState::MakingPages)
-            note(QStringLiteral("pages %1 (%2 picture pages)").arg(DisplayPath::of(source)).arg(book.pages));
+            //: --verbose: a picture book's pages are being made; %1: the book, %2: its number of pages.
+            note(tr("pages %1 (%2 picture pages)").arg(DisplayPath::of(source), QString::number(book.pages)));
     }
     scheduleRedraw();
 }
@@ -123,18 +126,24 @@ QString ProgressReport::endLine(const BookReport &book)
     const QString output = DisplayPath::of(book.output);
     switch (book.state) {
     case BookState::Done: {
-        QString line =
-            QStringLiteral("done %1 -> %2 (%3 pages, %4 s)").arg(source, output).arg(book.pages).arg(qRound(book.seconds));
-        if (!book.warning.isEmpty())
-            line += QStringLiteral(", warning: ") + firstLine(book.warning);
-        return line;
+        //: A book converted; %1: the book, %2: its DjVu file, %3: pages, %4: seconds taken.
+        const QString line = tr("done %1 -> %2 (%3 pages, %4 s)")
+                                 .arg(source, output, QString::number(book.pages),
+                                      QString::number(qRound(book.seconds)));
+        if (book.warning.isEmpty())
+            return line;
+        //: %1: the "done" line of a book converted with a warning; %2: the warning.
+        return tr("%1, warning: %2").arg(line, firstLine(book.warning));
     }
     case BookState::Skipped:
-        return QStringLiteral("skipped %1: %2 exists").arg(source, output);
+        //: %1: the book, %2: its DjVu file, there before the run.
+        return tr("skipped %1: %2 exists").arg(source, output);
     case BookState::Stopped:
-        return QStringLiteral("stopped %1").arg(source);
+        //: %1: a book whose conversion was stopped.
+        return tr("stopped %1").arg(source);
     case BookState::Failed:
-        return QStringLiteral("failed %1: %2").arg(source, firstLine(book.reason));
+        //: %1: the book, %2: why it failed.
+        return tr("failed %1: %2").arg(source, firstLine(book.reason));
     default:
         return book.status + QLatin1Char(' ') + source;
     }
@@ -155,15 +164,15 @@ QStringList ProgressReport::liveLines() const
     for (double weight : m_weights)
         total += weight;
     const double done = m_finishedWork + running;
-    QString totalLine = QStringLiteral("%1 of %2 books, %3 of %4 pages, %5 s")
-                            .arg(m_ended)
-                            .arg(m_books)
-                            .arg(qint64(std::floor(done)))
-                            .arg(qint64(std::round(total)))
-                            .arg(m_clock.elapsed() / 1000);
+    //: The live total line: books ended of all, pages done of all, seconds since the start.
+    QString totalLine = tr("%1 of %2 books, %3 of %4 pages, %5 s")
+                            .arg(QString::number(m_ended), QString::number(m_books),
+                                 QString::number(qint64(std::floor(done))), QString::number(qint64(std::round(total))),
+                                 QString::number(m_clock.elapsed() / 1000));
     const QString left = BatchProgress::timeLeft(done, total, m_clock.elapsed());
     if (!left.isEmpty())
-        totalLine += QStringLiteral(", ") + left;
+        //: %1: the live total line; %2: the time left, such as "about 3 min left".
+        totalLine = tr("%1, %2").arg(totalLine, left);
     lines.append(totalLine);
     return lines;
 }

@@ -9,7 +9,8 @@ void TerminalPrompts::showMessage(const QString &title, const QString &text, Ico
     Q_UNUSED(icon);
     if (title == ErrorReport::title()) {
         ++m_errorReports;
-        printError(QStringLiteral("unexpected failure: ") + text);
+        //: %1: the error report, as the window would show it in a box.
+        printError(QCoreApplication::translate("TerminalPrompts", "unexpected failure: %1").arg(text));
     } else {
         printError(text);
     }
@@ -18,7 +19,8 @@ void TerminalPrompts::showMessage(const QString &title, const QString &text, Ico
 bool TerminalPrompts::askYesNo(const QString &title, const QString &text)
 {
     Q_UNUSED(title);
-    printError(text + QStringLiteral(" (answered No: nobody to ask)"));
+    //: %1: a question the window would ask; the terminal takes No for an answer.
+    printError(QCoreApplication::translate("TerminalPrompts", "%1 (answered No: nobody to ask)").arg(text));
     return false;
 }
 

@@ -35,7 +35,8 @@ WatchCommand::~WatchCommand() = default;
 std::optional<int> WatchCommand::start()
 {
     if (!QFileInfo(m_options.watchFolder).isDir()) {
-        m_prompts.printError(QStringLiteral("no such folder to watch: ") + m_options.watchFolder);
+        //: %1: the folder --watch named.
+        m_prompts.printError(tr("no such folder to watch: %1").arg(m_options.watchFolder));
         return ExitCode::BadUsage;
     }
     if (!m_options.besideBook) {
@@ -50,11 +51,15 @@ std::optional<int> WatchCommand::start()
         return ExitCode::SignalBase + m_signal;
     m_watcher = std::make_unique<InboxWatcher>(m_options.watchFolder, m_options.extensions, m_trap);
     connect(m_watcher.get(), &InboxWatcher::bookReady, this, &WatchCommand::bookReady);
-    say(QStringLiteral("watching %1 for *.%2, results %3; stop with Ctrl-C")
-            .arg(DisplayPath::of(QDir::cleanPath(QFileInfo(m_options.watchFolder).absoluteFilePath())),
-                 m_options.extensions.join(QStringLiteral(", *.")),
-                 m_outputFolder.isEmpty() ? QStringLiteral("beside each book")
-                                          : QStringLiteral("into ") + DisplayPath::of(m_outputFolder)));
+    const QString folder = DisplayPath::of(QDir::cleanPath(QFileInfo(m_options.watchFolder).absoluteFilePath()));
+    const QString extensions = m_options.extensions.join(QStringLiteral(", *."));
+    if (m_outputFolder.isEmpty())
+        //: %1: the watched folder; %2: the extensions, such as "epub" or "epub, *.kepub".
+        say(tr("watching %1 for *.%2, results beside each book; stop with Ctrl-C").arg(folder, extensions));
+    else
+        //: %1: the watched folder; %2: the extensions, such as "epub" or "epub, *.kepub"; %3: the output folder.
+        say(tr("watching %1 for *.%2, results into %3; stop with Ctrl-C")
+                .arg(folder, extensions, DisplayPath::of(m_outputFolder)));
     m_watcher->start([this](const QStringList &books) { return alreadyConverted(books); });
     return std::nullopt;
 }
@@ -91,7 +96,8 @@ void WatchCommand::bookReady(const QString &path)
     }
     m_inRun.insert(path);
     if (m_options.verbose)
-        say(QStringLiteral("ready ") + DisplayPath::of(path));
+        //: --verbose: a book in the watched folder is complete and joins the run; %1: the book.
+        say(tr("ready %1").arg(DisplayPath::of(path)));
     m_run->appendBook(m_nextKey++, path);
     startRunWhenDue();
 }
@@ -106,7 +112,8 @@ void WatchCommand::startRunWhenDue()
 void WatchCommand::bookEnded(const BookReport &book)
 {
     if (book.state == BookState::Failed) {
-        m_prompts.printError(QStringLiteral("failed: %1: %2").arg(DisplayPath::of(book.source), book.reason));
+        //: %1: the book; %2: why it failed.
+        m_prompts.printError(tr("failed: %1: %2").arg(DisplayPath::of(book.source), book.reason));
         return;
     }
     if (book.state == BookState::Stopped)
@@ -138,7 +145,7 @@ void WatchCommand::stop(int signalNumber)
     if (m_watcher)
         m_watcher->stop();
     if (m_run->isRunning()) {
-        say(QStringLiteral("stopping: ending the converters, removing unfinished files"));
+        say(tr("stopping: ending the converters, removing unfinished files"));
         m_run->stop();
     } else {
         QTimer::singleShot(0, this, [this] { emit finished(ExitCode::SignalBase + m_signal); });

@@ -47,8 +47,11 @@ int main(int argc, char *argv[])
         std::fputs((parsed.text + QLatin1Char('\n')).toLocal8Bit().constData(), stdout);
         return ExitCode::AllConverted;
     case CommandLine::Outcome::BadUsage:
-        std::fprintf(stderr, "quorvane-convert: %s\nTry 'quorvane-convert --help' for more information.\n",
-                     parsed.text.toLocal8Bit().constData());
+        std::fprintf(stderr, "quorvane-convert: %s\n%s\n", parsed.text.toLocal8Bit().constData(),
+                     //: The command stays as it is.
+                     QCoreApplication::translate("CommandLine", "Try 'quorvane-convert --help' for more information.")
+                         .toLocal8Bit()
+                         .constData());
         return ExitCode::BadUsage;
     case CommandLine::Outcome::Run:
         break;

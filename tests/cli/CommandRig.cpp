@@ -59,20 +59,26 @@ QStringList CommandRig::privateFolderEntries() const
                                   QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
-void CommandRig::start(QProcess &process, const QStringList &arguments) const
+QProcessEnvironment CommandRig::environment(const QString &language) const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TEMP"), temporaryBase());
     environment.remove(QStringLiteral("TERM"));
-    process.setProcessEnvironment(environment);
+    environment.insert(QStringLiteral("LANGUAGE"), language);
+    return environment;
+}
+
+void CommandRig::start(QProcess &process, const QStringList &arguments, const QString &language) const
+{
+    process.setProcessEnvironment(environment(language));
     process.setWorkingDirectory(m_tree.path(QStringLiteral("work")));
     process.start(programFolder() + QStringLiteral("/quorvane-convert"), arguments);
 }
 
-CommandRig::Outcome CommandRig::run(const QStringList &arguments) const
+CommandRig::Outcome CommandRig::run(const QStringList &arguments, const QString &language) const
 {
     QProcess process;
-    start(process, arguments);
+    start(process, arguments, language);
     Outcome outcome;
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
         process.kill();

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -30,9 +31,13 @@ public:
     // Run folders and runtime copies the command left in its private folder.
     QStringList privateFolderEntries() const;
 
+    // What the command runs with: TEMP below the tree, no terminal, and the user's
+    // language as LANGUAGE gives it. English unless asked, whatever the machine
+    // speaks, as the tests read the English texts.
+    QProcessEnvironment environment(const QString &language = QStringLiteral("en")) const;
     // Starts the command with the arguments in the folder "work" of the tree.
-    void start(QProcess &process, const QStringList &arguments) const;
-    Outcome run(const QStringList &arguments) const;
+    void start(QProcess &process, const QStringList &arguments, const QString &language = QStringLiteral("en")) const;
+    Outcome run(const QStringList &arguments, const QString &language = QStringLiteral("en")) const;
 
 private:
     TestTree &m_tree;

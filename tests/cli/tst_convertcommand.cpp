@@ -6,9 +6,11 @@
 
 #include "../filelist/PrivilegeDrop.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QtTest>
 
@@ -41,6 +43,42 @@ QString longUntilDone(const QString &folder)
         + QStringLiteral(".tmp ") + pid + QStringLiteral(".pid\nexec sleep 60\nfi\n");
 }
 
+// A JSON summary without what two runs may rightly tell apart: the time each book
+// took, and the engine's own words for why a book failed or would be refused,
+// which are the user's language. Empty when the text is no JSON object.
+QJsonObject comparableSummary(const QByteArray &json)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return {};
+    QJsonObject root = document.object();
+    QJsonArray books;
+    for (const QJsonValue &value : root.value(QLatin1String("books")).toArray()) {
+        QJsonObject book = value.toObject();
+        book.remove(QLatin1String("seconds"));
+        const QString status = book.value(QLatin1String("status")).toString();
+        if (status == QLatin1String("failed") || status == QLatin1String("refused"))
+            book.insert(QLatin1String("reason"), !book.value(QLatin1String("reason")).toString().isEmpty());
+        books.append(book);
+    }
+    root.insert(QLatin1String("books"), books);
+    return root;
+}
+
+// The options --help names, each "--" and the letters after it.
+QStringList optionNames(const QByteArray &help)
+{
+    QStringList names;
+    QRegularExpressionMatchIterator match =
+        QRegularExpression(QStringLiteral("--[a-z0-9-]+")).globalMatch(QString::fromUtf8(help));
+    while (match.hasNext())
+        names.append(match.next().captured());
+    names.sort();
+    names.removeDuplicates();
+    return names;
+}
+
 } // namespace
 
 class TestConvertCommand : public QObject
@@ -68,6 +106,8 @@ private slots:
     void sharesPartitionTheLibrary_data();
     void sharesPartitionTheLibrary();
     void listFromStandardInput();
+    void otherLanguagesKeepJsonAndExitCodes_data();
+    void otherLanguagesKeepJsonAndExitCodes();
 
 private:
     QStringList writeShelf();
@@ -359,8 +399,7 @@ void TestConvertCommand::liveLinesOnATerminal()
     if (QStandardPaths::findExecutable(QStringLiteral("script")).isEmpty())
         QSKIP("no script command (util-linux) to give the command a terminal");
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TEMP"), m_rig->temporaryBase());
+    QProcessEnvironment environment = m_rig->environment();
     environment.insert(QStringLiteral("TERM"), QStringLiteral("xterm"));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(m_tree->path(QStringLiteral("work")));
@@ -640,6 +679,54 @@ void TestConvertCommand::listFromStandardInput()
     QCOMPARE(TestTree::readFile(m_tree->path(QStringLiteral("out/c.djvu"))), QByteArray("DJVU"));
     QCOMPARE(TestTree::readFile(m_tree->path(QStringLiteral("out/two\nlines.djvu"))), QByteArray("DJVU"));
     QVERIFY(!QFileInfo::exists(m_tree->path(QStringLiteral("out/a.djvu"))));
+}
+
+void TestConvertCommand::otherLanguagesKeepJsonAndExitCodes_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << QStringLiteral("de");
+    QTest::newRow("French") << QStringLiteral("fr");
+    QTest::newRow("Spanish") << QStringLiteral("es");
+    QTest::newRow("Russian") << QStringLiteral("ru");
+}
+
+void TestConvertCommand::otherLanguagesKeepJsonAndExitCodes()
+{
+    QFETCH(QString, language);
+    // Each run, English or not, finds the same output folder: a.djvu there before, nothing else.
+    const auto runFresh = [this](const QStringList &arguments, const QString &inLanguage) {
+        QDir(m_tree->path(QStringLiteral("out"))).removeRecursively();
+        m_tree->writeFile(QStringLiteral("out/a.djvu"), Old);
+        return m_rig->run(arguments, inLanguage);
+    };
+    const QStringList books{"-o", "../out", "../other/b.epub", "../books/a.epub", "../other/broken.epub"};
+
+    const CommandRig::Outcome englishHelp = runFresh({"--help"}, QStringLiteral("en"));
+    const CommandRig::Outcome help = runFresh({"--help"}, language);
+    QCOMPARE(help.exitCode, englishHelp.exitCode);
+    QVERIFY2(help.out != englishHelp.out, help.out.constData());
+    QCOMPARE(optionNames(help.out), optionNames(englishHelp.out));
+
+    const CommandRig::Outcome englishMisuse = runFresh({"--jobs", "x", "../other/b.epub"}, QStringLiteral("en"));
+    const CommandRig::Outcome misuse = runFresh({"--jobs", "x", "../other/b.epub"}, language);
+    QCOMPARE(misuse.exitCode, 2);
+    QCOMPARE(misuse.exitCode, englishMisuse.exitCode);
+    QVERIFY2(misuse.err != englishMisuse.err && misuse.err.startsWith("quorvane-convert: --jobs "),
+             misuse.err.constData());
+
+    // Converted, skipped and failed; then a dry run's planned, replacing and refused.
+    for (const QStringList &arguments :
+         {QStringList{"--json", "--skip-existing"} + books, QStringList{"--json", "--dry-run"} + books}) {
+        const CommandRig::Outcome english = runFresh(arguments, QStringLiteral("en"));
+        const CommandRig::Outcome translated = runFresh(arguments, language);
+        QCOMPARE(translated.exitCode, 1);
+        QCOMPARE(translated.exitCode, english.exitCode);
+        const QJsonObject englishSummary = comparableSummary(english.out);
+        QVERIFY2(englishSummary.value(QLatin1String("books")).toArray().size() == 3, english.out.constData());
+        QCOMPARE(comparableSummary(translated.out), englishSummary);
+        // The lines for a person are in the language asked for.
+        QVERIFY2(translated.err != english.err, translated.err.constData());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestConvertCommand)
