@@ -20,5 +20,5 @@ for component in "${!FOLDERS[@]}"; do
     ts+=("translations/quorvane_${component}_${language}.ts")
   done
   # shellcheck disable=SC2086
-  "$LUPDATE" -silent -locations relative -no-obsolete ${FOLDERS[$component]} -ts "${ts[@]}"
+  "$LUPDATE" -silent -locations relative -no-obsolete -I src ${FOLDERS[$component]} -ts "${ts[@]}"
 done
