@@ -1,5 +1,7 @@
 #include "common/Failure.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstring>
 
@@ -31,20 +33,16 @@ int Failure::numberForErrno(int error, PathKind kind)
 Failure Failure::fromErrno(int error, const QString &path, PathKind kind)
 {
     const int number = numberForErrno(error, kind);
-    QString what;
     switch (number) {
     case FileNotFound:
-        what = QStringLiteral("File not found");
-        break;
+        return Failure(number, QCoreApplication::translate("Failure", "File not found: %1").arg(path));
     case PathNotFound:
-        what = QStringLiteral("Path not found");
-        break;
+        return Failure(number, QCoreApplication::translate("Failure", "Path not found: %1").arg(path));
     case PermissionDenied:
-        what = QStringLiteral("Permission denied");
-        break;
+        return Failure(number, QCoreApplication::translate("Failure", "Permission denied: %1").arg(path));
     default:
-        what = QString::fromLocal8Bit(std::strerror(error));
-        break;
+        //: %1 the system's reason, %2 a path
+        return Failure(number, QCoreApplication::translate("Failure", "%1: %2")
+                                   .arg(QString::fromLocal8Bit(std::strerror(error)), path));
     }
-    return Failure(number, what + QStringLiteral(": ") + path);
 }

@@ -3,6 +3,7 @@
 #include "common/Failure.h"
 #include "common/Platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -53,7 +54,7 @@ QStringList listEntries(const QString &folder)
 {
     QDir dir(folder);
     if (!dir.isReadable())
-        throw Failure(Failure::PermissionDenied, QStringLiteral("Permission denied: ") + folder);
+        throw Failure(Failure::PermissionDenied, QCoreApplication::translate("Failure", "Permission denied: %1").arg(folder));
     return dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                          QDir::Unsorted);
 }

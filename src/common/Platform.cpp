@@ -41,7 +41,7 @@ bool isHiddenName(const QString &path)
 bool isSymbolicLink(const QString &path)
 {
     if (path.isEmpty())
-        throw Failure(Failure::FileNotFound, QStringLiteral("File not found"));
+        throw Failure(Failure::FileNotFound, QCoreApplication::translate("Failure", "File not found"));
     struct stat info {};
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
         throw Failure::fromErrno(errno, path);

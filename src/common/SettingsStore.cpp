@@ -2,6 +2,8 @@
 
 #include "common/Failure.h"
 
+#include <QCoreApplication>
+
 QString SettingsStore::readSetting(const QString &key, const char *defaultText)
 {
     return readSetting(key, QString::fromUtf8(defaultText));
@@ -32,6 +34,6 @@ bool SettingsStore::toBoolean(const QString &text)
     bool isNumber = false;
     const double number = trimmed.toDouble(&isNumber);
     if (!isNumber)
-        throw Failure(Failure::TypeMismatch, QStringLiteral("Type mismatch"));
+        throw Failure(Failure::TypeMismatch, QCoreApplication::translate("Failure", "Type mismatch"));
     return number != 0.0;
 }

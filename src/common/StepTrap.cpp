@@ -3,6 +3,8 @@
 #include "common/ErrorReport.h"
 #include "common/Failure.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 
 StepTrap::StepTrap(Reporter reporter)
@@ -37,7 +39,7 @@ bool StepTrap::test(int number, const std::function<bool()> &condition)
     } catch (const std::exception &error) {
         failure = QString::fromLocal8Bit(error.what());
     } catch (...) {
-        failure = QStringLiteral("Unknown failure");
+        failure = QCoreApplication::translate("Failure", "Unknown failure");
     }
     ++m_failureCount;
     if (m_reporter)

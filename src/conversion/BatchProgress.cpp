@@ -1,5 +1,7 @@
 #include "conversion/BatchProgress.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,13 +16,16 @@ int value(double done, double total)
 
 QString text(const QStringList &running, double done, double total, qint64 elapsedMilliseconds)
 {
-    QString text = running.size() == 1 ? QStringLiteral("Converting 1 book: ")
-                                       : QStringLiteral("Converting %1 books: ").arg(running.size());
-    text += running.join(QStringLiteral(", "));
+    const QString names = running.join(QStringLiteral(", "));
+    const QString count = QString::number(running.size());
     const QString left = timeLeft(done, total, elapsedMilliseconds);
-    if (!left.isEmpty())
-        text += QStringLiteral(", ") + left;
-    return text;
+    if (left.isEmpty())
+        return running.size() == 1 ? QCoreApplication::translate("BatchProgress", "Converting 1 book: %1").arg(names)
+                                   : QCoreApplication::translate("BatchProgress", "Converting %1 books: %2").arg(count, names);
+    //: %1 the book's name, %2 the time left ("about 12 min left")
+    return running.size() == 1 ? QCoreApplication::translate("BatchProgress", "Converting 1 book: %1, %2").arg(names, left)
+                               //: %1 how many books, %2 their names, %3 the time left ("about 12 min left")
+                               : QCoreApplication::translate("BatchProgress", "Converting %1 books: %2, %3").arg(count, names, left);
 }
 
 std::optional<double> secondsLeft(double done, double total, qint64 elapsedMilliseconds)
@@ -39,11 +44,12 @@ QString timeLeft(double done, double total, qint64 elapsedMilliseconds)
         return QString();
     const double seconds = *left;
     if (seconds < 60.0)
-        return QStringLiteral("less than a minute left");
+        return QCoreApplication::translate("BatchProgress", "less than a minute left");
     const long minutes = std::lround(seconds / 60.0);
     if (minutes < 60)
-        return QStringLiteral("about %1 min left").arg(minutes);
-    return QStringLiteral("about %1 h %2 min left").arg(minutes / 60).arg(minutes % 60);
+        return QCoreApplication::translate("BatchProgress", "about %1 min left").arg(minutes);
+    return QCoreApplication::translate("BatchProgress", "about %1 h %2 min left").arg(minutes / 60).arg(minutes % 60);
+
 }
 
 } // namespace BatchProgress

@@ -26,13 +26,13 @@ BookCheck make(BookCheck::Verdict verdict, QString reason = QString())
 
 BookCheck notAnEbook()
 {
-    return make(BookCheck::Verdict::NotAnEbook, QStringLiteral("not an e-book (only EPUB files are converted)"));
+    return make(BookCheck::Verdict::NotAnEbook, BookCheck::tr("not an e-book (only EPUB files are converted)"));
 }
 
 BookCheck damaged(const QString &what)
 {
-    return make(BookCheck::Verdict::DamagedEpub,
-                QStringLiteral("damaged EPUB, the result may be incomplete (") + what + QLatin1Char(')'));
+    // The status column shows the part before " (".
+    return make(BookCheck::Verdict::DamagedEpub, BookCheck::tr("damaged EPUB, the result may be incomplete (%1)").arg(what));
 }
 
 QString sizeText(quint64 bytes, int decimals = 1)
@@ -51,7 +51,6 @@ bool packedLikeABomb(quint64 unpacked, quint64 packed)
 // converter unpacks every entry into the run's folder.
 std::optional<BookCheck> tooLarge(zip_t *archive, zip_int64_t count)
 {
-    const QString bomb = QStringLiteral("; refused as an archive bomb");
     quint64 unpacked = 0;
     quint64 packed = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
@@ -61,25 +60,24 @@ std::optional<BookCheck> tooLarge(zip_t *archive, zip_int64_t count)
             continue;
         const quint64 entryPacked = (info.valid & ZIP_STAT_COMP_SIZE) ? info.comp_size : 0;
         if (packedLikeABomb(info.size, entryPacked))
+            // One pass over the arguments: an entry's name may hold "%1" itself.
+            //: %1 unpacked size, %2 packed size, %3 the entry's name inside the archive, %4 a number (100)
             return make(BookCheck::Verdict::TooLarge,
-                        QStringLiteral("unpacks to %1 from %2 (%3, over %4 times its packed size)")
-                                .arg(sizeText(info.size), sizeText(entryPacked), QString::fromUtf8(info.name ? info.name : ""))
-                                .arg(BookCheck::MaxPackingRatio)
-                            + bomb);
+                        BookCheck::tr("unpacks to %1 from %2 (%3, over %4 times its packed size); refused as an archive bomb")
+                            .arg(sizeText(info.size), sizeText(entryPacked), QString::fromUtf8(info.name ? info.name : ""),
+                                 QString::number(BookCheck::MaxPackingRatio)));
         // Saturating: the sizes are the archive's word, as large as it likes.
         unpacked = info.size > std::numeric_limits<quint64>::max() - unpacked ? std::numeric_limits<quint64>::max() : unpacked + info.size;
         packed = entryPacked > std::numeric_limits<quint64>::max() - packed ? std::numeric_limits<quint64>::max() : packed + entryPacked;
     }
     if (unpacked > BookCheck::MaxUnpackedBytes)
-        return make(BookCheck::Verdict::TooLarge, QStringLiteral("unpacks to %1 (more than the %2 a book may take)")
-                                                          .arg(sizeText(unpacked), sizeText(BookCheck::MaxUnpackedBytes, 0))
-                                                      + bomb);
+        return make(BookCheck::Verdict::TooLarge,
+                    BookCheck::tr("unpacks to %1 (more than the %2 a book may take); refused as an archive bomb")
+                        .arg(sizeText(unpacked), sizeText(BookCheck::MaxUnpackedBytes, 0)));
     if (packedLikeABomb(unpacked, packed))
         return make(BookCheck::Verdict::TooLarge,
-                    QStringLiteral("unpacks to %1 from %2 (over %3 times its packed size)")
-                            .arg(sizeText(unpacked), sizeText(packed))
-                            .arg(BookCheck::MaxPackingRatio)
-                        + bomb);
+                    BookCheck::tr("unpacks to %1 from %2 (over %3 times its packed size); refused as an archive bomb")
+                        .arg(sizeText(unpacked), sizeText(packed), QString::number(BookCheck::MaxPackingRatio)));
     return std::nullopt;
 }
 
@@ -139,8 +137,8 @@ BookCheck inspect(zip_t *archive)
             ++broken;
     }
     if (broken > 0)
-        return damaged(QString::number(broken) + (broken == 1 ? QStringLiteral(" entry fails") : QStringLiteral(" entries fail"))
-                       + QStringLiteral(" its check"));
+        return damaged(broken == 1 ? BookCheck::tr("1 entry fails its check")
+                                   : BookCheck::tr("%1 entries fail its check").arg(broken));
     return make(BookCheck::Verdict::Epub);
 }
 
@@ -150,13 +148,13 @@ BookCheck BookCheck::of(const QString &path)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return make(Verdict::Missing, QStringLiteral("cannot be opened: ") + QString::fromLocal8Bit(std::strerror(errno)));
+        return make(Verdict::Missing, tr("cannot be opened: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         return make(Verdict::NotRegular, S_ISDIR(info.st_mode)
-                        ? QStringLiteral("a folder, not a book file")
-                        : QStringLiteral("not a regular file (a FIFO, device or socket)"));
+                        ? tr("a folder, not a book file")
+                        : tr("not a regular file (a FIFO, device or socket)"));
     }
 
     char magic[4] = {};
@@ -172,7 +170,8 @@ BookCheck BookCheck::of(const QString &path)
             return notAnEbook();
         // A ZIP start without a readable end: a cut-off download or copy. The
         // converter reads what is there, so it still goes on, with a warning.
-        return damaged(QStringLiteral("its table of contents is missing"));
+        return damaged(BookCheck::tr("its table of contents is missing"));
+
     }
     const BookCheck result = inspect(archive);
     zip_discard(archive);

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // What a list entry holds, looked at just before its first converter would start.
 // Only e-books may reach the converter: it runs some other formats (recipes are
 // Python programs) and blocks for ever on a FIFO.
 struct BookCheck {
+    Q_DECLARE_TR_FUNCTIONS(BookCheck)
+
+public:
+
     enum class Verdict {
         Epub,         // an intact EPUB
         DamagedEpub,  // EPUB-shaped but damaged: still converted, with a warning

@@ -105,7 +105,7 @@ void BookConversion::startFirstStage()
     m_state = State::MakingPdf;
     if (!startStage(HandlerSteps::StartConverting::StartFirstConverter, m_setup.firstConverter, arguments,
                     &BookConversion::firstStageEnded))
-        settleLater(State::Failed, QStringLiteral("an unexpected failure stopped ebook-convert"));
+        settleLater(State::Failed, tr("an unexpected failure stopped %1").arg(QStringLiteral("ebook-convert")));
 }
 
 bool BookConversion::startStage(HandlerSteps::StartConverting step, const QString &program, const QStringList &arguments,
@@ -182,7 +182,7 @@ void BookConversion::startSecondStage()
     if (!startStage(HandlerSteps::StartConverting::StartSecondConverter, m_setup.secondConverter, arguments,
                     &BookConversion::secondStageEnded)) {
         removeFile(m_plan.partialDjvu);
-        settleLater(State::Failed, QStringLiteral("an unexpected failure stopped pdf2djvu"));
+        settleLater(State::Failed, tr("an unexpected failure stopped %1").arg(QStringLiteral("pdf2djvu")));
     }
 }
 
@@ -256,7 +256,7 @@ void BookConversion::startPagesStage(bool rescued)
     if (!startStage(HandlerSteps::StartConverting::StartSecondConverter, pagesProgram(), PicturePages::arguments(m_plan.source, m_plan.partialDjvu, dpi, m_setup.workFolder),
                     &BookConversion::pagesStageEnded)) {
         removeFile(m_plan.partialDjvu);
-        settleLater(State::Failed, QStringLiteral("an unexpected failure stopped quorvane-pages"));
+        settleLater(State::Failed, tr("an unexpected failure stopped %1").arg(QStringLiteral("quorvane-pages")));
     }
 }
 
@@ -293,7 +293,7 @@ void BookConversion::putInPlace(qint64 size)
     if (std::rename(QFile::encodeName(m_plan.partialDjvu).constData(), QFile::encodeName(m_plan.djvu).constData()) != 0) {
         const QString why = QString::fromLocal8Bit(std::strerror(errno));
         removeFile(m_plan.partialDjvu);
-        return settle(State::Failed, QStringLiteral("the DjVu file could not be put in place (") + why + QLatin1Char(')'));
+        return settle(State::Failed, tr("the DjVu file could not be put in place (%1)").arg(why));
     }
     m_djvuSize = size;
     settle(State::Done);
@@ -306,7 +306,8 @@ bool BookConversion::settledOutOfMemory(const ProcessOutcome &outcome, const QSt
         return false;
     m_ranOutOfMemory = true;
     removeStageFiles();
-    settle(State::Failed, QStringLiteral("ran out of memory (the system ended %1)").arg(program));
+    //: %1 a program's name (ebook-convert, pdf2djvu)
+    settle(State::Failed, tr("ran out of memory (the system ended %1)").arg(program));
     return true;
 }
 
@@ -412,31 +413,44 @@ QString BookConversion::statusText() const
 {
     switch (m_state) {
     case State::Waiting:
-        return QStringLiteral("Waiting");
+        //: status column: the book waits for its turn
+        return tr("Waiting");
     case State::MakingPdf:
-        return QStringLiteral("PDF ") + QString::number(m_percent) + QStringLiteral(" %");
+        //: status column: the PDF is being made, %1 percent done
+        return tr("PDF %1 %").arg(m_percent);
     case State::MakingDjvu:
-        return m_page > 0 ? QStringLiteral("DjVu page %1 of %2").arg(m_page).arg(m_pages) : QStringLiteral("DjVu");
+        //: status column: %1 the page being converted, %2 all pages
+        return m_page > 0 ? tr("DjVu page %1 of %2").arg(m_page).arg(m_pages)
+                          //: status column: the DjVu is being made, pages not yet known
+                          : tr("DjVu", "status column");
     case State::MakingText:
-        return QStringLiteral("DjVu text");
+        //: status column: the DjVu's hidden (searchable) text is being written
+        return tr("DjVu text");
     case State::MakingPages:
-        return QStringLiteral("Pages %1 of %2").arg(m_page).arg(m_pages);
+        //: status column: %1 the page being made, %2 all pages
+        return tr("Pages %1 of %2").arg(m_page).arg(m_pages);
     case State::Done: {
-        QString text = QStringLiteral("Done (")
-            + QLocale::c().formattedDataSize(m_djvuSize, 1, QLocale::DataSizeTraditionalFormat) + QLatin1Char(')');
+        // Sizes keep the C locale's unit letters ("1.2 MB") in every language.
+        const QString size = QLocale::c().formattedDataSize(m_djvuSize, 1, QLocale::DataSizeTraditionalFormat);
         // The head of the warning: "damaged EPUB, the result may be incomplete".
         if (!m_plan.warning.isEmpty())
-            text += QStringLiteral(", ") + shortReason(m_plan.warning);
-        else if (!m_textWarning.isEmpty())
-            text += QStringLiteral(", text not searchable");
-        return text;
+            //: status column: %1 the DjVu's size, %2 the head of a warning
+            return tr("Done (%1), %2").arg(size, shortReason(m_plan.warning));
+        if (!m_textWarning.isEmpty())
+            //: status column: %1 the DjVu's size; its text cannot be searched
+            return tr("Done (%1), text not searchable").arg(size);
+        //: status column: %1 the DjVu's size
+        return tr("Done (%1)").arg(size);
     }
     case State::Failed:
-        return QStringLiteral("Failed: ") + shortReason(m_reason);
+        //: status column: %1 the head of the reason
+        return tr("Failed: %1").arg(shortReason(m_reason));
     case State::Skipped:
-        return QStringLiteral("Skipped: DjVu exists");
+        //: status column: the DjVu file was there already, so the book was skipped
+        return tr("Skipped: DjVu exists");
     case State::Stopped:
-        return QStringLiteral("Stopped");
+        //: status column: the user stopped the run
+        return tr("Stopped");
     }
     return QString();
 }

@@ -98,7 +98,7 @@ struct ConversionRun::Run {
                                                         : OutputNaming::inFolder(outputFolder, report.source);
         report.output = paths.djvu;
         report.state = state;
-        report.status = state == BookState::Waiting ? QStringLiteral("Waiting") : QStringLiteral("Stopped");
+        report.status = state == BookState::Waiting ? BookConversion::tr("Waiting") : BookConversion::tr("Stopped");
         report.weight = waitingWeights.value(entry.key, 1.0);
         return report;
     }
@@ -363,7 +363,7 @@ void ConversionRun::startNext()
     }
     if (plan.source.isEmpty() || (plan.convertible() && plan.pdf.isEmpty())) {
         plan.source = run.absolute(entry.source);
-        plan.refusal = QStringLiteral("an unexpected failure stopped its conversion");
+        plan.refusal = tr("an unexpected failure stopped its conversion");
     }
 
     // A stop pressed while this book was being taken up leaves it unstarted.
@@ -445,7 +445,9 @@ void ConversionRun::retryAlone(BookConversion *book)
     run.waitingWeights.insert(key, report.weight);
     run.waitingWork += report.weight;
     report.state = BookState::Waiting;
-    report.status = QStringLiteral("Waiting: ran out of memory, will run alone");
+    //: status column: the book will be converted again once the others have ended
+    report.status = tr("Waiting: ran out of memory, will run alone");
+
     emit bookChanged(report);
     emitProgress();
     scheduleFill();

@@ -2,6 +2,7 @@
 
 #include "conversion/ProcessOutcome.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cstring>
@@ -27,14 +28,21 @@ QString lastWords(const ProcessOutcome &outcome)
     return words.join(QStringLiteral(" / "));
 }
 
-QString howItEnded(const ProcessOutcome &outcome)
+// The headline, then how the program ended and its last words, in one text a
+// translator can order.
+QString howItEnded(const QString &headline, const ProcessOutcome &outcome)
 {
     QString text = outcome.crashed
-        ? QStringLiteral(" (stopped by signal ") + QString::number(outcome.exitCode - 128) + QLatin1Char(')')
-        : QStringLiteral(" (exit code ") + QString::number(outcome.exitCode) + QLatin1Char(')');
+        //: %1 what failed, %2 the signal's number
+        ? QCoreApplication::translate("ConversionSummary", "%1 (stopped by signal %2)")
+              .arg(headline, QString::number(outcome.exitCode - 128))
+        //: %1 what failed, %2 the program's exit code
+        : QCoreApplication::translate("ConversionSummary", "%1 (exit code %2)")
+              .arg(headline, QString::number(outcome.exitCode));
     const QString words = lastWords(outcome);
     if (!words.isEmpty())
-        text += QStringLiteral(": ") + words;
+        //: %1 a failure, %2 the converter's own last words (not translated)
+        text = QCoreApplication::translate("ConversionSummary", "%1: %2", "failure and the converter's words").arg(text, words);
     return text;
 }
 
@@ -52,62 +60,65 @@ void ConversionSummary::addWarning(const QString &fileName, const QString &warni
 
 QString ConversionSummary::message() const
 {
-    QString text = m_stopped ? QStringLiteral("Stopped. ") + QString::number(m_converted) + QStringLiteral(" of ")
-            + QString::number(m_entries) + QStringLiteral(" book(s) converted.")
-                             : QStringLiteral("Done.");
+    QString text = m_stopped
+        ? tr("Stopped. %1 of %2 book(s) converted.").arg(QString::number(m_converted), QString::number(m_entries))
+        : tr("Done.");
     if (m_skipped > 0)
-        text += QStringLiteral("\n\n") + QString::number(m_skipped)
-            + (m_skipped == 1 ? QStringLiteral(" file was") : QStringLiteral(" files were"))
-            + QStringLiteral(" skipped: the DjVu file exists.");
+        text += QStringLiteral("\n\n")
+            + (m_skipped == 1 ? tr("1 file was skipped: the DjVu file exists.")
+                              : tr("%1 files were skipped: the DjVu file exists.").arg(m_skipped));
     if (!m_failures.isEmpty()) {
         const int failed = failureCount();
-        text += QStringLiteral("\n\n") + QString::number(failed) + QStringLiteral(" of ") + QString::number(m_entries)
-            + (m_entries == 1 ? QStringLiteral(" file") : QStringLiteral(" files"))
-            + QStringLiteral(" could not be converted:");
+        text += QStringLiteral("\n\n")
+            + (m_entries == 1 ? tr("%1 of %2 file could not be converted:") : tr("%1 of %2 files could not be converted:"))
+                  .arg(QString::number(failed), QString::number(m_entries));
         for (int i = 0; i < failed && i < MaxListedFailures; ++i)
-            text += QLatin1Char('\n') + m_failures[i].fileName + QStringLiteral(": ") + m_failures[i].reason;
+            //: %1 a file's name, %2 why it was not converted
+            text += QLatin1Char('\n') + tr("%1: %2", "file and reason").arg(m_failures[i].fileName, m_failures[i].reason);
         if (failed > MaxListedFailures)
-            text += QStringLiteral("\n... and ") + QString::number(failed - MaxListedFailures) + QStringLiteral(" more.");
+            text += QLatin1Char('\n') + tr("... and %1 more.").arg(failed - MaxListedFailures);
     }
     if (!m_warnings.isEmpty()) {
-        text += QStringLiteral("\n\nConverted with a warning:");
+        text += QStringLiteral("\n\n") + tr("Converted with a warning:");
         for (qsizetype i = 0; i < m_warnings.size() && i < MaxListedFailures; ++i)
-            text += QLatin1Char('\n') + m_warnings[i].fileName + QStringLiteral(": ") + m_warnings[i].reason;
+            //: %1 a file's name, %2 the warning
+            text += QLatin1Char('\n') + tr("%1: %2", "file and reason").arg(m_warnings[i].fileName, m_warnings[i].reason);
         if (m_warnings.size() > MaxListedFailures)
-            text += QStringLiteral("\n... and ") + QString::number(m_warnings.size() - MaxListedFailures) + QStringLiteral(" more.");
+            text += QLatin1Char('\n') + tr("... and %1 more.").arg(m_warnings.size() - MaxListedFailures);
     }
     return text;
 }
 
 QString ConversionSummary::notStarted(const QString &program, const ProcessOutcome &outcome)
 {
-    return QStringLiteral("could not start ") + program + QStringLiteral(" (")
-        + QString::fromLocal8Bit(std::strerror(outcome.startError)) + QLatin1Char(')');
+    //: %1 a program's name, %2 the system's reason
+    return tr("could not start %1 (%2)").arg(program, QString::fromLocal8Bit(std::strerror(outcome.startError)));
 }
 
 QString ConversionSummary::noPdf(const ProcessOutcome &outcome)
 {
-    return QStringLiteral("ebook-convert made no PDF") + howItEnded(outcome);
+    return howItEnded(tr("ebook-convert made no PDF"), outcome);
 }
 
 QString ConversionSummary::pdfFailed(const ProcessOutcome &outcome)
 {
-    return QStringLiteral("ebook-convert failed, its PDF is incomplete") + howItEnded(outcome);
+    return howItEnded(tr("ebook-convert failed, its PDF is incomplete"), outcome);
 }
 
 QString ConversionSummary::noDjvu(const ProcessOutcome &outcome)
 {
-    return QStringLiteral("pdf2djvu made no DjVu file") + howItEnded(outcome);
+    return howItEnded(tr("pdf2djvu made no DjVu file"), outcome);
 }
 
 QString ConversionSummary::djvuFailed(const ProcessOutcome &outcome)
 {
-    return QStringLiteral("pdf2djvu reported a failure") + howItEnded(outcome);
+    return howItEnded(tr("pdf2djvu reported a failure"), outcome);
 }
 
 QString ConversionSummary::programFailed(const QString &program, const ProcessOutcome &outcome)
 {
-    return program + QStringLiteral(" reported a failure") + howItEnded(outcome);
+    //: %1 a program's name
+    return howItEnded(tr("%1 reported a failure").arg(program), outcome);
 }
 
 QString ConversionSummary::pagesFailed(const ProcessOutcome &outcome)
@@ -115,5 +126,5 @@ QString ConversionSummary::pagesFailed(const ProcessOutcome &outcome)
     // quorvane-pages counts pages on standard output and says what failed on standard error.
     ProcessOutcome said = outcome;
     said.lastOutputLine.clear();
-    return QStringLiteral("the pages could not be made into a DjVu file") + howItEnded(said);
+    return howItEnded(tr("the pages could not be made into a DjVu file"), said);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -11,6 +12,8 @@ struct ProcessOutcome;
 // starts with "Stopped. K of N book(s) converted." instead.
 class ConversionSummary
 {
+    Q_DECLARE_TR_FUNCTIONS(ConversionSummary)
+
 public:
     static constexpr int MaxListedFailures = 20;
 

@@ -1,5 +1,6 @@
 #include "conversion/DiskSpace.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <sys/statvfs.h>
@@ -29,7 +30,9 @@ QString shortage(const QString &folder)
     const qint64 left = available(folder);
     if (left < 0 || left >= NearlyFull)
         return QString();
-    return QStringLiteral("not enough space on ") + folder;
+    //: %1 a folder
+    return QCoreApplication::translate("DiskSpace", "not enough space on %1").arg(folder);
+
 }
 
 } // namespace DiskSpace

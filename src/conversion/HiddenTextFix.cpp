@@ -5,6 +5,7 @@
 #include "conversion/HiddenTextScript.h"
 #include "conversion/InProgressName.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -16,7 +17,12 @@
 
 namespace {
 
-const QString Lead = QStringLiteral("the DjVu's hidden text is not in reading order: ");
+// Why the hidden text was left as the converter wrote it.
+QString lead(const QString &detail)
+{
+    //: %1 why (the detail)
+    return QCoreApplication::translate("HiddenTextFix", "the DjVu's hidden text is not in reading order: %1").arg(detail);
+}
 
 // How long one turn of the event loop may spend on the script: the window stays responsive.
 constexpr qint64 TurnMilliseconds = 20;
@@ -49,7 +55,7 @@ void HiddenTextFix::start(const Request &request)
     if (!m_folder->isValid() || m_copy.isEmpty()) {
         m_step = Step::WritingScript;
         // Always from the event loop, as a program's end would be.
-        QMetaObject::invokeMethod(this, [this] { end(Lead + QStringLiteral("no room for its words")); },
+        QMetaObject::invokeMethod(this, [this] { end(lead(tr("no room for its words"))); },
                                   Qt::QueuedConnection);
         return;
     }
@@ -75,9 +81,9 @@ void HiddenTextFix::onFinished(const ProcessOutcome &outcome)
         return end(QString());
     const QString program = QFileInfo(m_step == Step::ReadingWords ? m_request.pdfToText : m_request.djvuEditor).fileName();
     if (!outcome.started)
-        return end(Lead + ConversionSummary::notStarted(program, outcome));
+        return end(lead(ConversionSummary::notStarted(program, outcome)));
     if (outcome.crashed || outcome.exitCode != 0)
-        return end(Lead + ConversionSummary::programFailed(program, outcome));
+        return end(lead(ConversionSummary::programFailed(program, outcome)));
     switch (m_step) {
     case Step::MeasuringPages:
         return pagesMeasured();
@@ -95,7 +101,7 @@ void HiddenTextFix::pagesMeasured()
 {
     m_sizes = HiddenTextScript::pageSizesOf(m_sizeLines);
     if (m_sizes.isEmpty())
-        return end(Lead + QStringLiteral("djvused told no page sizes"));
+        return end(lead(tr("djvused told no page sizes")));
     run(Step::ReadingWords, m_request.pdfToText,
         {QStringLiteral("-bbox-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), m_request.pdf,
          m_folder->filePath(QStringLiteral("words.html"))});
@@ -105,10 +111,10 @@ void HiddenTextFix::wordsRead()
 {
     m_words = std::make_unique<QFile>(m_folder->filePath(QStringLiteral("words.html")));
     if (!m_words->open(QIODevice::ReadOnly))
-        return end(Lead + QStringLiteral("pdftotext wrote no words"));
+        return end(lead(tr("pdftotext wrote no words")));
     m_script = std::make_unique<QFile>(m_folder->filePath(QStringLiteral("text.djvused")));
     if (!m_script->open(QIODevice::WriteOnly))
-        return end(Lead + QStringLiteral("its script could not be written (") + m_script->errorString() + QLatin1Char(')'));
+        return end(lead(tr("its script could not be written (%1)").arg(m_script->errorString())));
     m_layout = std::make_unique<PdfWordLayout>(m_words.get());
     m_pagesWritten = 0;
     m_step = Step::WritingScript;
@@ -124,9 +130,9 @@ void HiddenTextFix::writeSomePages()
     PdfPage page;
     while (m_layout->nextPage(page)) {
         if (m_pagesWritten >= m_sizes.size())
-            return end(Lead + QStringLiteral("the PDF has more pages than the DjVu (%1)").arg(m_sizes.size()));
+            return end(lead(tr("the PDF has more pages than the DjVu (%1)").arg(m_sizes.size())));
         if (m_script->write(HiddenTextScript::forPage(m_pagesWritten + 1, page, m_sizes.at(m_pagesWritten))) < 0)
-            return end(Lead + QStringLiteral("its script could not be written (") + m_script->errorString() + QLatin1Char(')'));
+            return end(lead(tr("its script could not be written (%1)").arg(m_script->errorString())));
         ++m_pagesWritten;
         if (turn.elapsed() >= TurnMilliseconds) {
             QTimer::singleShot(0, this, &HiddenTextFix::writeSomePages);
@@ -134,11 +140,11 @@ void HiddenTextFix::writeSomePages()
         }
     }
     if (!m_layout->error().isEmpty())
-        return end(Lead + m_layout->error());
+        return end(lead(m_layout->error()));
     if (m_pagesWritten != m_sizes.size())
-        return end(Lead + QStringLiteral("the DjVu has %1 pages, the PDF %2").arg(m_sizes.size()).arg(m_pagesWritten));
+        return end(lead(tr("the DjVu has %1 pages, the PDF %2").arg(m_sizes.size()).arg(m_pagesWritten)));
     if (m_script->write(HiddenTextScript::savedAs(m_copy)) < 0 || !m_script->flush())
-        return end(Lead + QStringLiteral("its script could not be written (") + m_script->errorString() + QLatin1Char(')'));
+        return end(lead(tr("its script could not be written (%1)").arg(m_script->errorString())));
     m_script->close();
     m_layout.reset();
     m_words.reset();
@@ -148,10 +154,11 @@ void HiddenTextFix::writeSomePages()
 void HiddenTextFix::textWritten()
 {
     if (regularFileSize(m_copy) <= 0)
-        return end(Lead + QStringLiteral("djvused saved no DjVu"));
+        return end(lead(tr("djvused saved no DjVu")));
     if (std::rename(QFile::encodeName(m_copy).constData(), QFile::encodeName(m_request.djvu).constData()) != 0)
-        return end(Lead + QStringLiteral("the DjVu with the new text could not be put in place (")
-                   + QString::fromLocal8Bit(std::strerror(errno)) + QLatin1Char(')'));
+        return end(lead(tr("the DjVu with the new text could not be put in place (%1)")
+                            .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+
     m_copy.clear();
     end(QString());
 }

@@ -30,12 +30,13 @@ QString OutputClaims::claim(const QString &source, const QString &djvuPath)
 {
     const QString target = resolved(djvuPath);
     if (target == resolved(source) || sameFile(source, djvuPath))
-        return QStringLiteral("not converted: its result \"") + QFileInfo(djvuPath).fileName()
-            + QStringLiteral("\" would replace the book itself");
+        //: %1 the DjVu file's name
+        return tr("not converted: its result \"%1\" would replace the book itself").arg(QFileInfo(djvuPath).fileName());
     const auto earlier = m_claimedBy.constFind(target);
     if (earlier != m_claimedBy.constEnd())
-        return QStringLiteral("not converted: \"") + *earlier + QStringLiteral("\" in this run already gives \"")
-            + djvuPath + QStringLiteral("\"");
+        //: %1 an earlier book of the list, %2 the DjVu file both would give
+        return tr("not converted: \"%1\" in this run already gives \"%2\"").arg(*earlier, djvuPath);
+
     m_claimedBy.insert(target, source);
     return QString();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QString>
 
@@ -9,6 +10,8 @@
 // folder), is not converted, so nothing the user has is lost to the run itself.
 class OutputClaims
 {
+    Q_DECLARE_TR_FUNCTIONS(OutputClaims)
+
 public:
     // Empty when the entry may write its result at djvuPath, which is then claimed
     // for it; otherwise why it may not.

@@ -3,6 +3,7 @@
 #include "common/Failure.h"
 #include "common/FileUtilities.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <sys/stat.h>
@@ -52,7 +53,7 @@ QString unusedIntermediate(const QString &pdfPath)
         if (!isTaken(candidate))
             return candidate;
     }
-    throw Failure(58, QStringLiteral("File already exists: ") + pdfPath);
+    throw Failure(58, QCoreApplication::translate("Failure", "File already exists: %1").arg(pdfPath));
 }
 
 } // namespace OutputNaming

@@ -48,7 +48,8 @@ QString PdfWordLayout::error() const
 {
     if (!m_xml.hasError())
         return QString();
-    return QStringLiteral("the PDF's words could not be read (%1, line %2)").arg(m_xml.errorString()).arg(m_xml.lineNumber());
+    //: %1 the XML reader's reason, %2 a line number
+    return tr("the PDF's words could not be read (%1, line %2)").arg(m_xml.errorString()).arg(m_xml.lineNumber());
 }
 
 QList<PdfPage> PdfWordLayout::read(QIODevice &device, QString *error)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
@@ -28,6 +29,8 @@ struct PdfPage {
 // be held, nor read, all at once.
 class PdfWordLayout
 {
+    Q_DECLARE_TR_FUNCTIONS(PdfWordLayout)
+
 public:
     explicit PdfWordLayout(QIODevice *device);
 

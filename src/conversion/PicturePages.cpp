@@ -21,15 +21,17 @@ QString PicturePages::warning(bool rescued) const
 {
     QStringList lacks;
     if (m_missingItems > 0)
-        lacks.append(m_missingItems == 1 ? QStringLiteral("1 page is missing from the EPUB")
-                                         : QStringLiteral("%1 pages are missing from the EPUB").arg(m_missingItems));
+        lacks.append(m_missingItems == 1 ? tr("1 page is missing from the EPUB")
+                                         : tr("%1 pages are missing from the EPUB").arg(m_missingItems));
     if (rescued && m_otherItems > 0)
         lacks.append(m_otherItems == 1
-                         ? QStringLiteral("1 page that is not a picture was left out")
-                         : QStringLiteral("%1 pages that are not pictures were left out").arg(m_otherItems));
+                         ? tr("1 page that is not a picture was left out")
+                         : tr("%1 pages that are not pictures were left out").arg(m_otherItems));
     if (lacks.isEmpty())
         return QString();
-    return QStringLiteral("the result may be incomplete (") + lacks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    // The status column shows the part before " (".
+    //: %1 what is missing, one or two of the texts above
+    return tr("the result may be incomplete (%1)").arg(lacks.join(QStringLiteral(", ")));
 }
 
 QStringList PicturePages::arguments(const QString &epub, const QString &output, int dpi, const QString &workFolder)

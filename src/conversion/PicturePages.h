@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <optional>
@@ -9,6 +10,8 @@
 // program that makes the DjVu from the pages is started, and what it says.
 class PicturePages
 {
+    Q_DECLARE_TR_FUNCTIONS(PicturePages)
+
 public:
     // The resolution of the run when its options name none: pdf2djvu's own.
     static constexpr int DefaultDpi = 300;

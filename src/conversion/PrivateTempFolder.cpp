@@ -4,6 +4,7 @@
 #include "common/FileUtilities.h"
 #include "common/Platform.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -13,40 +14,47 @@
 
 namespace {
 
-const QString TryAgain = QStringLiteral(
-    " For safety nothing in it is used. Remove it, or set TEMP to another folder, and try again.");
-
 QString reasonOf(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// what: the first sentence, %1 the folder (quoted), %2 the system's reason.
 Failure accessFailure(int error, const QString &path, const QString &what)
 {
     return Failure(Failure::numberForErrno(error, Failure::PathKind::Folder),
-                   QStringLiteral("The temporary folder ") + quoted(path)
-                       + QLatin1Char(' ') + what + QStringLiteral(": ") + reasonOf(error)
-                       + QStringLiteral(". Set TEMP to a folder you can write to and try again."));
+                   what.arg(quoted(path), reasonOf(error)) + QLatin1Char(' ')
+                       + QCoreApplication::translate("PrivateTempFolder",
+                                                     "Set TEMP to a folder you can write to and try again."));
 }
 
-Failure unsafe(const QString &path, const QString &what)
+// what: the first sentence, naming the folder.
+Failure unsafe(const QString &what)
 {
     return Failure(Failure::PermissionDenied,
-                   QStringLiteral("The temporary folder ") + quoted(path) + QLatin1Char(' ') + what
-                       + QLatin1Char('.') + TryAgain);
+                   what + QLatin1Char(' ')
+                       + QCoreApplication::translate("PrivateTempFolder", "For safety nothing in it is used. Remove it, "
+                                                                          "or set TEMP to another folder, and try again."));
 }
 
 void check(const QString &path, const struct stat &info)
 {
+    const QString folder = quoted(path);
     if (S_ISLNK(info.st_mode))
-        throw unsafe(path, QStringLiteral("is a symbolic link"));
+        throw unsafe(QCoreApplication::translate("PrivateTempFolder", "The temporary folder %1 is a symbolic link.")
+                         .arg(folder));
     if (!S_ISDIR(info.st_mode))
-        throw unsafe(path, QStringLiteral("is not a folder"));
+        throw unsafe(QCoreApplication::translate("PrivateTempFolder", "The temporary folder %1 is not a folder.")
+                         .arg(folder));
     if (info.st_uid != ::geteuid())
-        throw unsafe(path, QStringLiteral("belongs to another user (user id %1)").arg(info.st_uid));
+        throw unsafe(QCoreApplication::translate("PrivateTempFolder",
+                                                 "The temporary folder %1 belongs to another user (user id %2).")
+                         .arg(folder, QString::number(info.st_uid)));
     if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
-        throw unsafe(path, QStringLiteral("can be used by other users (permissions %1, expected 700)")
-                               .arg(info.st_mode & 07777, 3, 8, QLatin1Char('0')));
+        //: %2 the folder's permissions in octal ("755")
+        throw unsafe(QCoreApplication::translate("PrivateTempFolder", "The temporary folder %1 can be used by other "
+                                                                      "users (permissions %2, expected 700).")
+                         .arg(folder, QStringLiteral("%1").arg(info.st_mode & 07777, 3, 8, QLatin1Char('0'))));
 }
 
 } // namespace
@@ -68,16 +76,22 @@ QString PrivateTempFolder::ensure()
     if (::lstat(native.constData(), &info) != 0) {
         const int error = errno;
         if (error != ENOENT)
-            throw accessFailure(error, path, QStringLiteral("cannot be checked"));
+            throw accessFailure(error, path,
+                                QCoreApplication::translate("PrivateTempFolder",
+                                                            "The temporary folder %1 cannot be checked: %2."));
         // Another copy of the program may create it at the same moment; the
         // check below decides either way.
         if (::mkdir(native.constData(), S_IRWXU) != 0 && errno != EEXIST) {
             const int mkdirError = errno;
-            throw accessFailure(mkdirError, path, QStringLiteral("cannot be created"));
+            throw accessFailure(mkdirError, path,
+                                QCoreApplication::translate("PrivateTempFolder",
+                                                            "The temporary folder %1 cannot be created: %2."));
         }
         if (::lstat(native.constData(), &info) != 0) {
             const int statError = errno;
-            throw accessFailure(statError, path, QStringLiteral("cannot be checked"));
+            throw accessFailure(statError, path,
+                                QCoreApplication::translate("PrivateTempFolder",
+                                                            "The temporary folder %1 cannot be checked: %2."));
         }
     }
     check(path, info);

@@ -3,6 +3,7 @@
 #include "common/Failure.h"
 #include "common/FileUtilities.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -27,11 +28,17 @@ QByteArray native(const QString &path)
     return QFile::encodeName(path);
 }
 
-Failure runFolderFailure(const QString &what, const QString &path, int error)
+enum class Failed { Making, Locking };
+
+// error is errno as it was right after the failure.
+Failure runFolderFailure(Failed what, const QString &path, int error)
 {
-    return Failure(Failure::DeviceIOError, QStringLiteral("The run folder could not be ") + what + QStringLiteral(" in \"")
-                                               + path + QStringLiteral("\": ")
-                                               + QString::fromLocal8Bit(std::strerror(error)));
+    const QString reason = QString::fromLocal8Bit(std::strerror(error));
+    //: %1 a folder, %2 the system's reason
+    return Failure(Failure::DeviceIOError, what == Failed::Making
+                       ? QCoreApplication::translate("RunFolder", "The run folder could not be made in \"%1\": %2").arg(path, reason)
+                       //: %1 a folder, %2 the system's reason
+                       : QCoreApplication::translate("RunFolder", "The run folder could not be locked in \"%1\": %2").arg(path, reason));
 }
 
 // An open descriptor that closes itself.
@@ -102,17 +109,17 @@ std::unique_ptr<RunFolder> RunFolder::create(const QString &privateFolder)
 
     Handle guard(openGuard(privateFolder));
     if (guard.get() < 0 || lockRetrying(guard.get(), LOCK_SH) != 0)
-        throw runFolderFailure(QStringLiteral("made"), privateFolder, errno);
+        throw runFolderFailure(Failed::Making, privateFolder, errno);
 
     QByteArray pattern = native(privateFolder + QLatin1Char('/') + Prefix + QStringLiteral("XXXXXX"));
     if (!::mkdtemp(pattern.data()))
-        throw runFolderFailure(QStringLiteral("made"), privateFolder, errno);
+        throw runFolderFailure(Failed::Making, privateFolder, errno);
     const QString path = QFile::decodeName(pattern);
     Handle folder(openRunFolder(path));
     if (folder.get() < 0 || lockRetrying(folder.get(), LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::rmdir(pattern.constData());
-        throw runFolderFailure(QStringLiteral("locked"), privateFolder, error);
+        throw runFolderFailure(Failed::Locking, privateFolder, error);
     }
     const QString id = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1 + Prefix.size());
     return std::unique_ptr<RunFolder>(new RunFolder(path, id, folder.release()));

@@ -2,6 +2,7 @@
 
 #include "common/Failure.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -13,10 +14,13 @@ const QString ToolkitPackage = QStringLiteral("calibre");
 
 QString describe(const RuntimeArchiveVersion::Toolkit &toolkit)
 {
-    QString text = toolkit.version.isEmpty() ? QStringLiteral("an unknown version") : toolkit.version;
-    if (!toolkit.package.isEmpty())
-        text += QStringLiteral(" (package ") + toolkit.package + QLatin1Char(')');
-    return text;
+    const QString version = toolkit.version.isEmpty()
+        ? QCoreApplication::translate("RuntimeArchiveVersion", "an unknown version")
+        : toolkit.version;
+    if (toolkit.package.isEmpty())
+        return version;
+    //: %1 the toolkit's version, %2 its Debian package's version
+    return QCoreApplication::translate("RuntimeArchiveVersion", "%1 (package %2)").arg(version, toolkit.package);
 }
 
 // Two sides differ only when both are known.
@@ -70,11 +74,14 @@ QString RuntimeArchiveVersion::mismatch(const QString &archivePath) const
     const Toolkit now = installed();
     if (!differ(recorded.version, now.version) && !differ(recorded.package, now.package))
         return QString();
-    return QStringLiteral("The converter runtime archive \"") + archivePath + QStringLiteral("\" was made from e-book toolkit ")
-        + describe(recorded) + QStringLiteral(", but toolkit ") + describe(now)
-        + QStringLiteral(" is installed now. Make the archive again from the installed toolkit: "
-                         "run \"sudo dpkg-reconfigure quorvane\" for the Debian package, or rebuild Quorvane "
-                         "when it was built from source.");
+    //: %1 the archive's path, %2 the toolkit's version it was made from, %3 the installed one;
+    //: the command in quotes stays as it is
+    return QCoreApplication::translate("RuntimeArchiveVersion",
+                                       "The converter runtime archive \"%1\" was made from e-book toolkit %2, but "
+                                       "toolkit %3 is installed now. Make the archive again from the installed toolkit: "
+                                       "run \"sudo dpkg-reconfigure quorvane\" for the Debian package, or rebuild "
+                                       "Quorvane when it was built from source.")
+        .arg(archivePath, describe(recorded), describe(now));
 }
 
 void RuntimeArchiveVersion::requireInstalledToolkit(const QString &archivePath)

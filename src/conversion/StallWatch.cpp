@@ -76,7 +76,8 @@ void StallWatch::check()
     if (m_fired || !m_process.isRunning())
         return end();
     if (m_limits.book.count() > 0 && m_bookClock.elapsed() >= m_limits.book.count())
-        return fire(QStringLiteral("over the %1 limit for one book, in %2; stopped")
+        //: %1 a duration ("60 min"), %2 the converter's name
+        return fire(tr("over the %1 limit for one book, in %2; stopped")
                         .arg(durationText(m_limits.book), m_converter));
     if (m_limits.stall.count() <= 0)
         return;
@@ -92,7 +93,8 @@ void StallWatch::check()
     if (now - m_lastProgress < m_limits.stall.count() || m_samples.first().at > windowStart)
         return;
     if (usedNoMoreThanATrickle())
-        fire(QStringLiteral("no progress for %1 in %2; stopped").arg(durationText(m_limits.stall), m_converter));
+        //: %1 a duration ("10 min"), %2 the converter's name
+        fire(tr("no progress for %1 in %2; stopped").arg(durationText(m_limits.stall), m_converter));
 }
 
 bool StallWatch::usedNoMoreThanATrickle() const
@@ -122,8 +124,11 @@ void StallWatch::end()
 QString StallWatch::durationText(milliseconds duration)
 {
     if (duration >= minutes(1) && duration % minutes(1) == milliseconds(0))
-        return QString::number(duration_cast<minutes>(duration).count()) + QStringLiteral(" min");
+        //: a duration in minutes
+        return tr("%1 min").arg(duration_cast<minutes>(duration).count());
     if (duration % seconds(1) == milliseconds(0))
-        return QString::number(duration_cast<seconds>(duration).count()) + QStringLiteral(" s");
-    return QString::number(double(duration.count()) / 1000.0, 'g', 3) + QStringLiteral(" s");
+        //: a duration in seconds
+        return tr("%1 s").arg(duration_cast<seconds>(duration).count());
+    //: a duration in seconds
+    return tr("%1 s").arg(QString::number(double(duration.count()) / 1000.0, 'g', 3));
 }

@@ -10,6 +10,7 @@
 #include "conversion/RuntimeArchiveVersion.h"
 #include "unzip/cUnzip.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -27,10 +28,16 @@ constexpr qint64 CopyChunk = qint64(1) << 20;
 // Enough of the engine's own words to tell what went wrong, without a wall of text.
 constexpr qsizetype MaxEngineMessages = 3;
 
-Failure copyFailure(const QString &what, const QString &path, const QString &reason)
+enum class CopyStep { Reading, Writing };
+
+Failure copyFailure(CopyStep step, const QString &path, const QString &reason)
 {
-    return Failure(Failure::DeviceIOError, QStringLiteral("The converter runtime could not be ") + what + QLatin1Char(' ')
-                                               + quoted(path) + QStringLiteral(": ") + reason);
+    const QString text = step == CopyStep::Reading
+        //: %1 a file (quoted), %2 the reason
+        ? QCoreApplication::translate("UnpackedRuntime", "The converter runtime could not be read from %1: %2")
+        //: %1 a file (quoted), %2 the reason
+        : QCoreApplication::translate("UnpackedRuntime", "The converter runtime could not be copied to %1: %2");
+    return Failure(Failure::DeviceIOError, text.arg(quoted(path), reason));
 }
 
 // In the kernel where it can: no user-space buffer, and no slower than cp.
@@ -159,8 +166,8 @@ void UnpackedRuntime::remove(StepTrap &trap)
 
 QString UnpackedRuntime::unavailableReason() const
 {
-    return m_refused ? QStringLiteral("the converter runtime could not be unpacked (") + m_refusal + QLatin1Char(')')
-                     : QString();
+    //: %1 why
+    return m_refused ? tr("the converter runtime could not be unpacked (%1)").arg(m_refusal) : QString();
 }
 
 void UnpackedRuntime::openArchive()
@@ -168,9 +175,9 @@ void UnpackedRuntime::openArchive()
     auto archive = std::make_unique<QFile>(archivePath());
     if (!archive->open(QIODevice::ReadOnly)) {
         const int number = archive->exists() ? int(Failure::PermissionDenied) : int(Failure::FileNotFound);
-        throw Failure(number, QStringLiteral("The converter runtime archive ") + quoted(archivePath())
-                                  + QStringLiteral(" cannot be read: ") + archive->errorString()
-                                  + QStringLiteral(". Reinstall the program to restore it."));
+        //: %1 the archive (quoted), %2 the reason
+        throw Failure(number, tr("The converter runtime archive %1 cannot be read: %2. Reinstall the program to restore it.")
+                                  .arg(quoted(archivePath()), archive->errorString()));
     }
     RuntimeArchiveVersion::requireInstalledToolkit(archivePath());
     m_archive = std::move(archive);
@@ -204,25 +211,25 @@ void UnpackedRuntime::writeArchiveCopy()
     QSaveFile copy(path);
     copy.setDirectWriteFallback(false);
     if (!copy.open(QIODevice::WriteOnly))
-        throw copyFailure(QStringLiteral("copied to"), path, copy.errorString());
+        throw copyFailure(CopyStep::Writing, path, copy.errorString());
     m_archive->seek(0);
     if (!copyInKernel(m_archive->handle(), copy.handle(), m_archive->size())) {
         // Back to the start of both, then through a small buffer.
         if (!m_archive->seek(0) || !copy.resize(0) || !copy.seek(0))
-            throw copyFailure(QStringLiteral("copied to"), path, copy.errorString());
+            throw copyFailure(CopyStep::Writing, path, copy.errorString());
         QByteArray buffer(CopyChunk, Qt::Uninitialized);
         for (;;) {
             const qint64 read = m_archive->read(buffer.data(), buffer.size());
             if (read < 0)
-                throw copyFailure(QStringLiteral("read from"), archivePath(), m_archive->errorString());
+                throw copyFailure(CopyStep::Reading, archivePath(), m_archive->errorString());
             if (read == 0)
                 break;
             if (copy.write(buffer.constData(), read) != read)
-                throw copyFailure(QStringLiteral("copied to"), path, copy.errorString());
+                throw copyFailure(CopyStep::Writing, path, copy.errorString());
         }
     }
     if (!copy.commit())
-        throw copyFailure(QStringLiteral("copied to"), path, copy.errorString());
+        throw copyFailure(CopyStep::Writing, path, copy.errorString());
     m_haveCopy = true;
 }
 
@@ -236,17 +243,19 @@ void UnpackedRuntime::unpack()
     checked(&UnpackedRuntime::runFolder);
     if (object.Unzip())
         return;
-    QString description = QStringLiteral("The converter runtime could not be unpacked from ") + quoted(object.ZipFile())
-        + QStringLiteral(" into ") + quoted(object.UnzipFolder());
-    if (!m_engineMessages.isEmpty())
-        description += QStringLiteral(": ") + m_engineMessages.join(QStringLiteral("; "));
+    //: %1 the archive (quoted), %2 a folder (quoted)
+    const QString description = m_engineMessages.isEmpty()
+        ? tr("The converter runtime could not be unpacked from %1 into %2").arg(quoted(object.ZipFile()), quoted(object.UnzipFolder()))
+        //: %1 the archive (quoted), %2 a folder (quoted), %3 the unpacking library's own messages (not translated)
+        : tr("The converter runtime could not be unpacked from %1 into %2: %3")
+              .arg(quoted(object.ZipFile()), quoted(object.UnzipFolder()), m_engineMessages.join(QStringLiteral("; ")));
     throw Failure(Failure::DeviceIOError, description);
 }
 
 cUnzip &UnpackedRuntime::unzip() const
 {
     if (!m_unzip)
-        throw Failure(ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+        throw Failure(ObjectNotSet, QCoreApplication::translate("Failure", "Object variable or With block variable not set"));
     return *m_unzip;
 }
 

@@ -2,6 +2,7 @@
 
 #include "conversion/ConversionRuntime.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <memory>
@@ -16,6 +17,8 @@ class cUnzip;
 // run. Nothing of it lasts between runs; what a killed run left is cleared by the next.
 class UnpackedRuntime : public ConversionRuntime
 {
+    Q_DECLARE_TR_FUNCTIONS(UnpackedRuntime)
+
 public:
     // An empty folder stands for the program's own folder.
     explicit UnpackedRuntime(QString programFolder = QString());

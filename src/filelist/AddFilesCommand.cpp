@@ -10,10 +10,24 @@
 #include "common/StepTrap.h"
 #include "filelist/FileAdmission.h"
 
-const QString AddFilesCommand::DialogTitle = QStringLiteral("Add File(s) - Hold Ctrl to select multiple files");
-const QString AddFilesCommand::DialogFilter = QStringLiteral("EPUB (*.epub)");
-const QString AddFilesCommand::TooManyFilesMessage =
-    QStringLiteral("You've selected too many files to add.\r\rPlease try adding via the \"Add All\" button.");
+QString AddFilesCommand::dialogTitle()
+{
+    //: the file dialog's title
+    return tr("Add File(s) - Hold Ctrl to select multiple files");
+}
+
+QString AddFilesCommand::dialogFilter()
+{
+    // A format's name and its pattern: the same in every language.
+    return QStringLiteral("EPUB (*.epub)");
+}
+
+QString AddFilesCommand::tooManyFilesMessage()
+{
+    return tr("You've selected too many files to add.") + QStringLiteral("\r\r")
+        //: "Add All" names the window's "Add All EPUB File(s) In Folder" button
+        + tr("Please try adding via the \"Add All\" button.");
+}
 
 AddFilesCommand::AddFilesCommand(InputList &list, Prompts &prompts, QString handlerTag)
     : m_list(list)
@@ -29,7 +43,7 @@ void AddFilesCommand::run()
     bool tooMany = false;
     trap.step(HandlerSteps::AddFiles::ChooseFiles, [&] {
         try {
-            chosen = m_prompts.chooseFiles(DialogTitle, DialogFilter);
+            chosen = m_prompts.chooseFiles(dialogTitle(), dialogFilter());
         } catch (const Failure &failure) {
             if (failure.number() != Failure::SelectionTooLong)
                 throw;
@@ -37,7 +51,7 @@ void AddFilesCommand::run()
         }
     });
     if (tooMany) {
-        m_prompts.showMessage(applicationTitle(), TooManyFilesMessage, Prompts::Icon::None);
+        m_prompts.showMessage(applicationTitle(), tooManyFilesMessage(), Prompts::Icon::None);
         return;
     }
     if (chosen.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class InputList;
@@ -8,11 +9,13 @@ class Prompts;
 // "Add EPUB File(s)": the files chosen in the file dialog go to the end of the list.
 class AddFilesCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(AddFilesCommand)
+
 public:
-    static const QString DialogTitle;
-    static const QString DialogFilter;
+    static QString dialogTitle();
+    static QString dialogFilter();
     // Shown only where the dialog reports that the selection did not fit.
-    static const QString TooManyFilesMessage;
+    static QString tooManyFilesMessage();
 
     // handlerTag names the command in error reports.
     AddFilesCommand(InputList &list, Prompts &prompts, QString handlerTag);

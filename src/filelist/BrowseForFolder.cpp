@@ -4,7 +4,14 @@
 #include "common/Prompts.h"
 #include "filelist/FolderScan.h"
 
+#include <QCoreApplication>
 #include <QFile>
+
+QString folderPrompt()
+{
+    // The text of FolderPrompt.
+    return QCoreApplication::translate("BrowseForFolder", "Please select folder:");
+}
 
 QString browseForFolder(Prompts &prompts, const QString &prompt, const QString &startFolder)
 {

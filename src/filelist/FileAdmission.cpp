@@ -16,16 +16,17 @@ QString FileAdmission::refusal(const QString &path)
     if (isExistingFile(path))
         return QString();
     if (path.isEmpty() || path.contains(QChar(0)))
-        return QStringLiteral("not a usable name");
+        return tr("not a usable name");
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
-            return QStringLiteral("not found");
+            return tr("not found");
         return QString::fromLocal8Bit(std::strerror(errno));
     }
     if (S_ISDIR(info.st_mode))
-        return QStringLiteral("a folder");
-    return QStringLiteral("not a regular file");
+        //: why a path was not added: it is a folder
+        return tr("a folder");
+    return tr("not a regular file");
 }
 
 bool FileAdmission::admit(const QString &path)
@@ -51,19 +52,22 @@ QString FileAdmission::reportText() const
 {
     QStringList paragraphs;
     if (!m_refused.isEmpty()) {
-        QStringList lines{QStringLiteral("Not added to the list (only files can be converted):")};
+        QStringList lines{tr("Not added to the list (only files can be converted):")};
         for (qsizetype i = 0; i < m_refused.size() && i < MostNamed; ++i)
-            lines.append(quoted(m_refused.at(i).entry) + QStringLiteral(": ") + m_refused.at(i).reason);
+            //: %1 a path (quoted), %2 why it was not added
+            lines.append(tr("%1: %2").arg(quoted(m_refused.at(i).entry), m_refused.at(i).reason));
         if (m_refused.size() > MostNamed)
-            lines.append(QStringLiteral("and %1 more").arg(m_refused.size() - MostNamed));
+            lines.append(tr("and %1 more").arg(m_refused.size() - MostNamed));
         paragraphs.append(lines.join(QLatin1Char('\n')));
     }
     if (m_unreadableNames > 0) {
         paragraphs.append(
-            (m_unreadableNames == 1 ? QStringLiteral("1 file or folder was") :
-                                      QStringLiteral("%1 files or folders were").arg(m_unreadableNames))
-            + QStringLiteral(" left out of the folder scan: their names are not valid UTF-8, so they cannot "
-                             "be handed on to the converters. Rename them to add them."));
+            m_unreadableNames == 1
+                ? tr("1 file or folder was left out of the folder scan: their names are not valid UTF-8, so they "
+                     "cannot be handed on to the converters. Rename them to add them.")
+                : tr("%1 files or folders were left out of the folder scan: their names are not valid UTF-8, so they "
+                     "cannot be handed on to the converters. Rename them to add them.")
+                      .arg(m_unreadableNames));
     }
     return paragraphs.join(QStringLiteral("\n\n"));
 }

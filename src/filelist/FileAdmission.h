@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -11,6 +12,8 @@ class Prompts;
 // one adding action refuses is named together in one message at its end.
 class FileAdmission
 {
+    Q_DECLARE_TR_FUNCTIONS(FileAdmission)
+
 public:
     // The most refused entries a message names one by one; the rest are counted.
     static constexpr int MostNamed = 20;

@@ -18,8 +18,9 @@ const QString LastFolderKey = QStringLiteral("LastFolder");
 
 QString FolderScanCommand::extensionPrompt()
 {
-    return QStringLiteral("Enter file extension to load:") + QStringLiteral("\r\r")
-        + QStringLiteral("(* for all files, txt for all txt files, doc for all doc files, etc.)");
+    return tr("Enter file extension to load:") + QStringLiteral("\r\r")
+        //: "*", "txt" and "doc" are what the user types: keep them
+        + tr("(* for all files, txt for all txt files, doc for all doc files, etc.)");
 }
 
 FolderScanCommand::FolderScanCommand(InputList &list, Prompts &prompts, SettingsStore &settings,
@@ -48,7 +49,7 @@ void FolderScanCommand::run()
 
     QString folder;
     trap.step(Step::ChooseFolder, [&] {
-        folder = browseForFolder(m_prompts, QString::fromUtf16(FolderPrompt),
+        folder = browseForFolder(m_prompts, folderPrompt(),
                                  m_settings.readSetting(LastFolderKey, ""));
     });
     if (folder.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class BusyPointer;
@@ -11,6 +12,8 @@ class SettingsStore;
 // every file with that extension in the folder and all folders below it.
 class FolderScanCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(FolderScanCommand)
+
 public:
     static QString extensionPrompt();
 

@@ -8,6 +8,7 @@
 #include "filelist/ListRowItem.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -35,7 +36,10 @@ InputListView::InputListView(QWidget *parent)
     setToolTip(hintText());
 
     setColumnCount(2);
-    setHeaderLabels({QStringLiteral("EPUB File(s)"), QStringLiteral("Status")});
+    //: list header: the column of the books' files
+    setHeaderLabels({tr("EPUB File(s)"),
+                     //: list header: the column of each book's conversion status
+                     tr("Status")});
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(0, QHeaderView::Interactive);
     header()->resizeSection(0, ColumnWidth);
@@ -68,8 +72,9 @@ InputListView::~InputListView()
 
 QString InputListView::hintText()
 {
-    return QStringLiteral("Drag and drop files here. Double-click item to remove it. "
-                          "Move | line to right and out of window to reveal full names.");
+    //: the list's tooltip; "| line" is the divider between the list's two columns
+    return tr("Drag and drop files here. Double-click item to remove it. "
+              "Move | line to right and out of window to reveal full names.");
 }
 
 void InputListView::setBusyPointer(BusyPointer *busy)
@@ -96,7 +101,7 @@ int InputListView::count() const
 QString InputListView::itemText(int i) const
 {
     if (i < 1 || i > count())
-        throw Failure(Failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+        throw Failure(Failure::SubscriptOutOfRange, QCoreApplication::translate("Failure", "Subscript out of range"));
     return topLevelItem(i - 1)->text(0);
 }
 
@@ -179,7 +184,7 @@ void InputListView::setItemOutcome(quint64 key, RowOutcome outcome, const QStrin
 ListRow InputListView::row(int i) const
 {
     if (i < 1 || i > count())
-        throw Failure(Failure::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+        throw Failure(Failure::SubscriptOutOfRange, QCoreApplication::translate("Failure", "Subscript out of range"));
     return ListRowItem::rowOf(*topLevelItem(i - 1));
 }
 
@@ -236,7 +241,7 @@ void InputListView::setConversionRunning(bool running)
 
 QString InputListView::convertingRowMessage()
 {
-    return QStringLiteral("This book is being converted and cannot be removed until its conversion ends.");
+    return tr("This book is being converted and cannot be removed until its conversion ends.");
 }
 
 bool InputListView::isBusy() const

@@ -1,5 +1,7 @@
 #include "filelist/ListRowItem.h"
 
+#include <QCoreApplication>
+
 ListRowItem::ListRowItem(const QString &path, quint64 key)
 {
     setText(0, path);
@@ -10,7 +12,8 @@ QVariant ListRowItem::data(int column, int role) const
 {
     if (role == Qt::AccessibleTextRole && column == 0) {
         const QString status = text(1);
-        return status.isEmpty() ? text(0) : text(0) + QStringLiteral(", ") + status;
+        //: read out by screen readers: %1 the file, %2 its status
+        return status.isEmpty() ? text(0) : QCoreApplication::translate("ListRowItem", "%1, %2").arg(text(0), status);
     }
     if (role == Qt::AccessibleDescriptionRole)
         return toolTip(1);
@@ -36,5 +39,6 @@ ListRow ListRowItem::rowOf(const QTreeWidgetItem &item)
 
 QString ListRowItem::missingStatus()
 {
-    return QStringLiteral("File missing");
+    //: status column: the row's file is no longer there
+    return QCoreApplication::translate("ListRowItem", "File missing");
 }

@@ -155,6 +155,23 @@ private slots:
         QVERIFY2(check.reason.startsWith(refusal), qPrintable(check.reason));
         QVERIFY2(check.reason.endsWith(QLatin1String("; refused as an archive bomb")), qPrintable(check.reason));
     }
+
+    // The refusal names the entry as the archive spells it, "%1" in its name included.
+    void archiveBombNamesItsEntry()
+    {
+        ArchiveBuilder builder;
+        builder.file("mimetype", "application/epub+zip", ArchiveBuilder::Method::Stored);
+        builder.file("META-INF/container.xml", "<container/>");
+        builder.file("OEBPS/100%1.xhtml", QByteArray(64 * 1024, '\0'));
+        const QByteArray archive
+            = ArchiveBuilder::withField(builder.bytes(), "OEBPS/100%1.xhtml", ArchiveBuilder::Field::Size, 1536u << 20);
+        TestTree tree;
+
+        const BookCheck check = BookCheck::of(tree.writeFile(QStringLiteral("book.epub"), archive));
+        QCOMPARE(int(check.verdict), int(Verdict::TooLarge));
+        QVERIFY2(check.reason.contains(QLatin1String("(OEBPS/100%1.xhtml, over 100 times its packed size)")),
+                 qPrintable(check.reason));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBookCheck)
