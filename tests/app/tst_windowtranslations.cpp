@@ -79,7 +79,7 @@ private slots:
         QTest::addColumn<QString>("language");
         // The same word in both languages, where that is the right translation.
         QTest::addColumn<QStringList>("sameAsEnglish");
-        QTest::newRow("German") << QStringLiteral("de") << QStringList();
+        QTest::newRow("German") << QStringLiteral("de") << QStringList({QStringLiteral("Status")});
         QTest::newRow("French") << QStringLiteral("fr") << QStringList();
         QTest::newRow("Spanish") << QStringLiteral("es") << QStringList();
         QTest::newRow("Russian") << QStringLiteral("ru") << QStringList();
