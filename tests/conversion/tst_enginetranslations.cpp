@@ -3,23 +3,17 @@
 #include "conversion/ConversionSummary.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QRegularExpression>
-#include <QSet>
 #include <QTranslator>
-#include <QXmlStreamReader>
 #include <QtTest>
 
-// The engine's texts in each language: every text translated, with the same
-// placeholders as its English source, and a translated summary that still
-// carries the file names and reasons it is given.
+// The engine's texts in each language: a translated summary and progress line
+// still carry the file names and reasons they are given. (That every text is
+// translated with its placeholders is tst_translations' part.)
 class TestEngineTranslations : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void everyTextIsTranslatedWithItsPlaceholders_data();
-    void everyTextIsTranslatedWithItsPlaceholders();
     void installedTextsKeepWhatTheyAreGiven_data();
     void installedTextsKeepWhatTheyAreGiven();
 
@@ -28,15 +22,6 @@ private:
 };
 
 namespace {
-
-QSet<QString> placeholdersOf(const QString &text)
-{
-    static const QRegularExpression marker(QStringLiteral("%\\d+"));
-    QSet<QString> found;
-    for (auto it = marker.globalMatch(text); it.hasNext();)
-        found.insert(it.next().captured());
-    return found;
-}
 
 // Removes what install() put in, so that each row starts from English.
 void removeTranslators()
@@ -54,38 +39,6 @@ void TestEngineTranslations::addLanguages()
     QTest::addColumn<QString>("language");
     for (const char *language : {"de", "fr", "es", "ru"})
         QTest::newRow(language) << QString::fromLatin1(language);
-}
-
-void TestEngineTranslations::everyTextIsTranslatedWithItsPlaceholders_data()
-{
-    addLanguages();
-}
-
-void TestEngineTranslations::everyTextIsTranslatedWithItsPlaceholders()
-{
-    QFETCH(QString, language);
-    QFile file(QStringLiteral(QUORVANE_TRANSLATIONS_DIR "/quorvane_engine_") + language + QStringLiteral(".ts"));
-    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
-
-    QXmlStreamReader xml(&file);
-    QString source;
-    int messages = 0;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText();
-        } else if (xml.name() == QLatin1String("translation")) {
-            ++messages;
-            const bool unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
-            const QString translation = xml.readElementText();
-            QVERIFY2(!unfinished && !translation.isEmpty(), qPrintable(QStringLiteral("untranslated: ") + source));
-            QVERIFY2(placeholdersOf(translation) == placeholdersOf(source),
-                     qPrintable(source + QStringLiteral(" -> ") + translation));
-        }
-    }
-    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    QVERIFY(messages > 0);
 }
 
 void TestEngineTranslations::installedTextsKeepWhatTheyAreGiven_data()
