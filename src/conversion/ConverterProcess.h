@@ -22,7 +22,8 @@ public:
     struct Request {
         QString program;
         QStringList arguments;
-        // The converter's current folder; empty keeps the program's.
+        // The converter's current folder, and the one for its temporary files;
+        // empty keeps the program's own.
         QString workingFolder;
     };
 

@@ -93,7 +93,9 @@ private slots:
         QCOMPARE(outcome.lastErrorLine, lastError);
     }
 
-    void argumentsArriveWholeInTheWorkingFolder()
+    // The temporary files too (TMPDIR for the toolkit and pdf2djvu),
+    // so that the run's folder takes along what a killed converter leaves.
+    void argumentsArriveWholeInTheWorkingFolderThatHoldsTheirTemporaryFiles()
     {
         TestTree tree;
         const QString folder = tree.makeFolder(QStringLiteral("work dir"));
@@ -101,10 +103,11 @@ private slots:
         QStringList seen;
         connect(&process, &ConverterProcess::lineWritten, this, [&](const QString &line) { seen.append(line); });
         QSignalSpy finished(&process, &ConverterProcess::finished);
-        process.start({script(tree, QStringLiteral("c"), "pwd; for a in \"$@\"; do echo \"[$a]\"; done"),
+        process.start({script(tree, QStringLiteral("c"), "pwd; echo \"$TMPDIR $TMP $TEMP\"; for a in \"$@\"; do echo \"[$a]\"; done"),
                        {QStringLiteral("-o evil.epub"), QStringLiteral("a \"b\" $c")}, folder});
         QVERIFY(finished.wait(10000));
-        QCOMPARE(seen, (QStringList{folder, QStringLiteral("[-o evil.epub]"), QStringLiteral("[a \"b\" $c]")}));
+        QCOMPARE(seen, (QStringList{folder, QStringList(3, folder).join(QLatin1Char(' ')),
+                                    QStringLiteral("[-o evil.epub]"), QStringLiteral("[a \"b\" $c]")}));
     }
 
     void aMissingProgramIsReportedAsNotStarted()
