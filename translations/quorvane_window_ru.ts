@@ -110,7 +110,7 @@
         <location filename="../src/app/ListKeeper.cpp" line="+27"/>
         <source>Waiting</source>
         <extracomment>Status of a book in the list: not converted yet</extracomment>
-        <translation>Ожидание</translation>
+        <translation>Ожидает</translation>
     </message>
     <message>
         <location line="+47"/>
