@@ -1,5 +1,6 @@
 #include "app/WindowRig.h"
 #include "common/Translations.h"
+#include "support/InstalledTranslators.h"
 #include "filelist/InputListView.h"
 
 #include <QAction>
@@ -58,21 +59,13 @@ QMap<QString, QString> windowTexts(WindowRig &rig)
     return textsOf(&window);
 }
 
-void removeTranslators()
-{
-    for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
-}
-
 } // namespace
 
 class WindowTranslationsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { removeTranslators(); }
+    void cleanup() { removeInstalledTranslators(); }
 
     void everyTextOfTheWindowIsTranslated_data()
     {

@@ -1,4 +1,5 @@
 #include "common/Translations.h"
+#include "support/InstalledTranslators.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -69,21 +70,13 @@ QList<Message> readMessages(const QString &path, QString *language)
     return messages;
 }
 
-void removeTranslators()
-{
-    for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
-}
-
 } // namespace
 
 class TranslationsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { removeTranslators(); }
+    void cleanup() { removeInstalledTranslators(); }
 
     void everyTextIsTranslatedWithItsPlaceholders_data()
     {

@@ -1,4 +1,5 @@
 #include "common/Translations.h"
+#include "support/InstalledTranslators.h"
 #include "conversion/BatchProgress.h"
 #include "conversion/ConversionSummary.h"
 
@@ -20,19 +21,6 @@ private slots:
 private:
     static void addLanguages();
 };
-
-namespace {
-
-// Removes what install() put in, so that each row starts from English.
-void removeTranslators()
-{
-    for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
-}
-
-} // namespace
 
 void TestEngineTranslations::addLanguages()
 {
@@ -61,7 +49,7 @@ void TestEngineTranslations::installedTextsKeepWhatTheyAreGiven()
              QStringList{QStringLiteral("engine")});
     const QString translated = summary.message();
     const QString translatedProgress = BatchProgress::text({QStringLiteral("b.epub")}, 1.0, 2.0, 600000);
-    removeTranslators();
+    removeInstalledTranslators();
 
     QVERIFY2(translated != english, qPrintable(translated));
     // Names and reasons pass through untouched, placeholders in them included.
