@@ -23,8 +23,6 @@
 
 #include <optional>
 
-#include <sys/resource.h>
-
 using Step = HandlerSteps::StartConverting;
 
 namespace {
@@ -66,8 +64,6 @@ struct ConversionRun::Run {
     bool aloneRunning = false;
     CoreUsage coreUsage;
     QTimer coreSampler;
-    // Converter groups already giving way to a bigger book.
-    QSet<qint64> yieldingGroups;
     double waitingWork = 0.0;
     double finishedWork = 0.0;
     QElapsedTimer clock;
@@ -350,29 +346,6 @@ void ConversionRun::sampleCores()
     }
     if (run.scheduler.take(sample) && !run.stopping && !m_queue.isEmpty())
         scheduleFill();
-    giveWayToBiggest();
-}
-
-void ConversionRun::giveWayToBiggest()
-{
-    Run &run = *m_run;
-    double biggest = 0.0;
-    for (const BookConversion *book : std::as_const(run.active))
-        biggest = std::max(biggest, book->weight());
-    QSet<qint64> yielding;
-    for (const BookConversion *book : std::as_const(run.active)) {
-        const qint64 group = book->processGroup();
-        if (group <= 0)
-            continue;
-        if (run.yieldingGroups.contains(group)) {
-            // A priority once lowered stays so until the converter ends.
-            yielding.insert(group);
-        } else if (CoreScheduler::yields(book->weight(), biggest)
-                   && ::setpriority(PRIO_PGRP, id_t(group), CoreScheduler::YieldingNiceness) == 0) {
-            yielding.insert(group);
-        }
-    }
-    run.yieldingGroups = std::move(yielding);
 }
 
 void ConversionRun::startNext()

@@ -89,8 +89,6 @@ private:
     void startNext();
     // An automatic run lets more books run while cores stand idle (CoreScheduler).
     void sampleCores();
-    // Lowers the priority of the converters of books much smaller than the biggest one running.
-    void giveWayToBiggest();
     // A book the system ended for want of memory beside others waits to run alone.
     void retryAlone(BookConversion *book);
     void bookChangedState(BookConversion *book);

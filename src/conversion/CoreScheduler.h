@@ -51,13 +51,6 @@ public:
     // Sets the capacity from a sample; true when it grew, so more books may start.
     bool take(const Sample &sample);
 
-    // A book's converters give way (run at YieldingNiceness) to a book running
-    // beside them that is estimated to take at least twice their work: the
-    // biggest book is the one the run waits for at its end, and the smaller ones
-    // still have the cores it leaves while its renderer waits.
-    static constexpr int YieldingNiceness = 5;
-    static bool yields(double weight, double biggestRunning) { return biggestRunning >= 2.0 * weight; }
-
     // pdf2djvu's -j for a book whose second stage starts (0: none): when no book
     // waits, the cores the running books leave spare go to it.
     int secondStageJobs(int runningBooks, bool booksWaiting) const;
