@@ -287,9 +287,13 @@ bool ConversionRun::mayStartAnother() const
         return false;
     // Beside others only while the free memory covers what the running books have
     // still to take and what the next one will.
+    // Only books with a converter running have memory to read: a run of books
+    // refused at once reads /proc not at all.
     QList<qint64> groups;
-    for (const BookConversion *book : run.active)
-        groups.append(book->processGroup());
+    for (const BookConversion *book : run.active) {
+        if (book->processGroup() > 0)
+            groups.append(book->processGroup());
+    }
     const CoreUsage::Reading reading = CoreUsage::read(groups);
     qint64 available = BooksAtOnce::availableMemory();
     if (available < 0)
