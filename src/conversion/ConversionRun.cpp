@@ -79,7 +79,7 @@ struct ConversionRun::Run {
         waitingWeights.insert(key, weight);
         waitingWork += weight;
         if (booksAtOnce > 1)
-            memoryEstimates.insert(key, BookMemory::estimate(path, int(weight)));
+            memoryEstimates.insert(key, BookMemory::estimate(path, int(weight)) + scheduler.extraRendererBytes());
     }
     double takeWaiting(quint64 key)
     {
@@ -201,6 +201,8 @@ bool ConversionRun::start(const ConversionOptions &options)
     run.setup.pagesProgram = m_programFolder + QStringLiteral("/quorvane-pages");
     run.setup.workFolder = m_runtime.workFolder();
     run.setup.firstStageOptions = options.firstConverterOptions;
+    if (const int renderers = run.scheduler.renderers(); renderers > 0)
+        run.setup.firstStageEnvironment = {QStringLiteral("QUORVANE_RENDERERS=") + QString::number(renderers)};
     run.setup.secondStageOptions = [this] { return secondStageOptions(); };
     if (run.booksAtOnce > 1 && !run.stopping)
         run.secondConverterTakesJobs = SecondConverterOptions::supportsJobs(run.setup.secondConverter);

@@ -74,6 +74,13 @@ void ConverterProcess::start(const Request &request)
     m_process.setProgram(request.program);
     m_process.setArguments(request.arguments);
     m_process.setWorkingDirectory(request.workingFolder);
+    QProcessEnvironment environment(QProcessEnvironment::InheritFromParent);
+    if (!request.environment.isEmpty()) {
+        environment = QProcessEnvironment::systemEnvironment();
+        for (const QString &pair : request.environment)
+            environment.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+    }
+    m_process.setProcessEnvironment(environment);
     const pid_t frontEnd = ::getpid();
     m_process.setChildProcessModifier([frontEnd] { joinOwnGroupAndDieWithParent(frontEnd); });
     m_process.start(QIODevice::ReadOnly);

@@ -24,6 +24,8 @@ public:
         QStringList arguments;
         // The converter's current folder; empty keeps the program's.
         QString workingFolder;
+        // NAME=value pairs added to the converter's environment.
+        QStringList environment = {};
     };
 
     static constexpr std::chrono::milliseconds DefaultStopGrace{5000};

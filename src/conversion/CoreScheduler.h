@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QtGlobal>
 
 // How many books a run lets run at once. A fixed number stays as it is. An
 // automatic run starts with a few more books than cores and, from each sample of
@@ -50,6 +51,18 @@ public:
 
     // Sets the capacity from a sample; true when it grew, so more books may start.
     bool take(const Sample &sample);
+
+    // The toolkit lays a book out one file at a time in each of its renderers, as
+    // many as cores, and waits a second on each file before printing it: the
+    // live manual (about 30 files) took 29 s with 2 renderers, 16 s with 4 and 10 s
+    // with 8, while its processor time stayed the same. An automatic run gives each
+    // book RenderersPerCore renderers a core; each took about RendererBytes more.
+    static constexpr int RenderersPerCore = 4;
+    static constexpr qint64 RendererBytes = qint64(128) << 20;
+    // The renderers for each book's first converter (0: the toolkit's own number)
+    // and the memory they take beyond the toolkit's own number.
+    int renderers() const { return adapts() ? RenderersPerCore * m_cores : 0; }
+    qint64 extraRendererBytes() const { return renderers() > m_cores ? (renderers() - m_cores) * RendererBytes : 0; }
 
     // pdf2djvu's -j for a book whose second stage starts (0: none): when no book
     // waits, the cores the running books leave spare go to it.
