@@ -188,6 +188,7 @@ bool ConversionRun::start(const ConversionOptions &options)
         run.outputFolder = QDir::cleanPath(QDir(run.startFolder).absoluteFilePath(options.outputFolder));
     run.booksAtOnce = BooksAtOnce::forRun(options.booksAtOnce);
     run.scheduler = CoreScheduler::forSetting(options.booksAtOnce, BooksAtOnce::cores(), run.booksAtOnce);
+    run.scheduler.fitRenderers(BooksAtOnce::availableMemory());
     run.setup.skipExisting = options.whenDjvuExists == ConversionOptions::WhenDjvuExists::Skip;
     run.setup.limits = {options.stallLimit, options.bookLimit};
     emit runStarted(run.booksAtOnce);

@@ -1,5 +1,7 @@
 #include "conversion/CoreScheduler.h"
 
+#include "conversion/BooksAtOnce.h"
+
 #include <algorithm>
 
 CoreScheduler::CoreScheduler(int cores, int fewest, int most)
@@ -7,7 +9,14 @@ CoreScheduler::CoreScheduler(int cores, int fewest, int most)
     , m_fewest(std::max(1, fewest))
     , m_most(std::max(m_fewest, most))
     , m_capacity(m_fewest)
+    , m_renderers(m_most > m_fewest ? RenderersPerCore * m_cores : 0)
 {
+}
+
+void CoreScheduler::fitRenderers(qint64 availableMemory)
+{
+    if (availableMemory < 0 || availableMemory < m_most * (BooksAtOnce::MemoryPerBook + extraRendererBytes()))
+        m_renderers = 0;
 }
 
 CoreScheduler CoreScheduler::forSetting(int setting, int cores, int automaticBooks)

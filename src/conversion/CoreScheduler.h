@@ -61,8 +61,12 @@ public:
     static constexpr qint64 RendererBytes = qint64(128) << 20;
     // The renderers for each book's first converter (0: the toolkit's own number)
     // and the memory they take beyond the toolkit's own number.
-    int renderers() const { return adapts() ? RenderersPerCore * m_cores : 0; }
-    qint64 extraRendererBytes() const { return renderers() > m_cores ? (renderers() - m_cores) * RendererBytes : 0; }
+    int renderers() const { return m_renderers; }
+    qint64 extraRendererBytes() const { return m_renderers > m_cores ? (m_renderers - m_cores) * RendererBytes : 0; }
+    // More renderers only while the free memory (below 0: unknown) holds the most
+    // books at once with them, so that a book run alone after running out of
+    // memory is not short of it again for its renderers.
+    void fitRenderers(qint64 availableMemory);
 
     // pdf2djvu's -j for a book whose second stage starts (0: none): when no book
     // waits, the cores the running books leave spare go to it.
@@ -73,4 +77,5 @@ private:
     int m_fewest;
     int m_most;
     int m_capacity;
+    int m_renderers = 0;
 };

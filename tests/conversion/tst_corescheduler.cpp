@@ -38,6 +38,8 @@ private slots:
     void setting();
     void secondStageJobs_data();
     void secondStageJobs();
+    void renderersFitTheMemory_data();
+    void renderersFitTheMemory();
 };
 
 void TestCoreScheduler::capacityFollowsTheSamples_data()
@@ -158,6 +160,34 @@ void TestCoreScheduler::secondStageJobs()
 
     const CoreScheduler scheduler = CoreScheduler::forSetting(0, cores, cores + 1);
     QCOMPARE(scheduler.secondStageJobs(running, waiting), jobs);
+}
+
+void TestCoreScheduler::renderersFitTheMemory_data()
+{
+    QTest::addColumn<int>("setting");
+    QTest::addColumn<qint64>("availableMiB"); // below 0: unknown
+    QTest::addColumn<int>("renderers");
+    QTest::addColumn<qint64>("extraMiB");
+
+    // Two cores: up to four books, each with eight renderers, six more than the toolkit's own.
+    QTest::newRow("plenty of memory") << 0 << qint64(20000) << 8 << qint64(6 * 128);
+    QTest::newRow("just enough for four books with them") << 0 << qint64(4 * (1024 + 6 * 128)) << 8 << qint64(6 * 128);
+    QTest::newRow("short of it: the toolkit's own number") << 0 << qint64(4 * (1024 + 6 * 128) - 1) << 0 << qint64(0);
+    QTest::newRow("memory unknown") << 0 << qint64(-1) << 0 << qint64(0);
+    QTest::newRow("a fixed number of books keeps the toolkit's own") << 2 << qint64(20000) << 0 << qint64(0);
+}
+
+void TestCoreScheduler::renderersFitTheMemory()
+{
+    QFETCH(int, setting);
+    QFETCH(qint64, availableMiB);
+    QFETCH(int, renderers);
+    QFETCH(qint64, extraMiB);
+
+    CoreScheduler scheduler = CoreScheduler::forSetting(setting, 2, 3);
+    scheduler.fitRenderers(availableMiB < 0 ? -1 : availableMiB << 20);
+    QCOMPARE(scheduler.renderers(), renderers);
+    QCOMPARE(scheduler.extraRendererBytes(), extraMiB << 20);
 }
 
 QTEST_GUILESS_MAIN(TestCoreScheduler)
