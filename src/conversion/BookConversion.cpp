@@ -115,7 +115,8 @@ bool BookConversion::startStage(HandlerSteps::StartConverting step, const QStrin
     emit stageStarted();
     m_memoryKillsAtStart = MemoryKills::count();
     connect(&m_process, &ConverterProcess::finished, this, ended, Qt::SingleShotConnection);
-    if (m_trap.step(step, [&] { m_process.start({program, arguments, m_setup.workFolder}); })) {
+    const QStringList environment = step == HandlerSteps::StartConverting::StartFirstConverter ? m_setup.firstStageEnvironment : QStringList();
+    if (m_trap.step(step, [&] { m_process.start({program, arguments, m_setup.workFolder, environment}); })) {
         m_watch.begin(QFileInfo(program).fileName());
         // A stop that came while the stage was being announced ends it at once.
         if (m_stopRequested)

@@ -24,6 +24,8 @@ struct ConverterSetup {
     QString workFolder;
     // Options added to ebook-convert's two paths.
     QStringList firstStageOptions;
+    // NAME=value pairs added to ebook-convert's environment (its renderers).
+    QStringList firstStageEnvironment;
     // Options added to pdf2djvu's when its stage starts ("-j 2" when cores are spare).
     std::function<QStringList()> secondStageOptions;
     // Leave an existing result alone instead of replacing it.

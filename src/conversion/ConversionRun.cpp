@@ -10,6 +10,7 @@
 #include "conversion/BooksAtOnce.h"
 #include "conversion/ConversionRuntime.h"
 #include "conversion/ConverterProgress.h"
+#include "conversion/CoreScheduler.h"
 #include "conversion/CoreUsage.h"
 #include "conversion/OutputNaming.h"
 #include "conversion/SecondConverterOptions.h"
@@ -26,10 +27,9 @@ using Step = HandlerSteps::StartConverting;
 
 namespace {
 
-// How often an automatic run looks at what the cores are doing.
-constexpr std::chrono::seconds CoreSampleInterval{3};
-// Below this share of the cores busy, an automatic run starts another book.
-constexpr double IdleCoresShare = 0.75;
+// How often an automatic run looks at what the cores are doing: a quick-start
+// guide's renderer waits last a few seconds, and a core idle for them is lost.
+constexpr std::chrono::seconds CoreSampleInterval{1};
 
 } // namespace
 
@@ -43,9 +43,8 @@ struct ConversionRun::Run {
     QString outputFolder; // absolute; empty: beside each book
     int booksAtOnce = 1;
     // How many books may run now: booksAtOnce, or in an automatic run more while
-    // cores stand idle, up to mostBooks (twice the cores).
-    int capacity = 1;
-    int mostBooks = 1;
+    // cores stand idle, up to twice the cores.
+    CoreScheduler scheduler{1, 1, 1};
     bool secondConverterTakesJobs = false;
     // The runtime is being made ready, or books are being started: the run cannot
     // end under either, even when an error report lets other books end meanwhile.
@@ -80,7 +79,7 @@ struct ConversionRun::Run {
         waitingWeights.insert(key, weight);
         waitingWork += weight;
         if (booksAtOnce > 1)
-            memoryEstimates.insert(key, BookMemory::estimate(path, int(weight)));
+            memoryEstimates.insert(key, BookMemory::estimate(path, int(weight)) + scheduler.extraRendererBytes());
     }
     double takeWaiting(quint64 key)
     {
@@ -188,8 +187,8 @@ bool ConversionRun::start(const ConversionOptions &options)
     if (options.destination == ConversionOptions::Destination::Folder)
         run.outputFolder = QDir::cleanPath(QDir(run.startFolder).absoluteFilePath(options.outputFolder));
     run.booksAtOnce = BooksAtOnce::forRun(options.booksAtOnce);
-    run.capacity = run.booksAtOnce;
-    run.mostBooks = options.booksAtOnce >= 1 ? run.booksAtOnce : std::max(run.booksAtOnce, 2 * BooksAtOnce::cores());
+    run.scheduler = CoreScheduler::forSetting(options.booksAtOnce, BooksAtOnce::cores(), run.booksAtOnce);
+    run.scheduler.fitRenderers(BooksAtOnce::availableMemory());
     run.setup.skipExisting = options.whenDjvuExists == ConversionOptions::WhenDjvuExists::Skip;
     run.setup.limits = {options.stallLimit, options.bookLimit};
     emit runStarted(run.booksAtOnce);
@@ -203,6 +202,8 @@ bool ConversionRun::start(const ConversionOptions &options)
     run.setup.pagesProgram = m_programFolder + QStringLiteral("/quorvane-pages");
     run.setup.workFolder = m_runtime.workFolder();
     run.setup.firstStageOptions = options.firstConverterOptions;
+    if (const int renderers = run.scheduler.renderers(); renderers > 0)
+        run.setup.firstStageEnvironment = {QStringLiteral("QUORVANE_RENDERERS=") + QString::number(renderers)};
     run.setup.secondStageOptions = [this] { return secondStageOptions(); };
     if (run.booksAtOnce > 1 && !run.stopping)
         run.secondConverterTakesJobs = SecondConverterOptions::supportsJobs(run.setup.secondConverter);
@@ -213,12 +214,14 @@ bool ConversionRun::start(const ConversionOptions &options)
         emit bookQueued(run.unstarted(entry, BookState::Waiting));
     }
     run.clock.start();
-    if (run.mostBooks > run.capacity) {
+    fillSlots();
+    if (run.scheduler.adapts() && m_run) {
+        // The starting point, so that the first sample already tells what the first books did.
+        sampleCores();
         run.coreSampler.setInterval(CoreSampleInterval);
         connect(&run.coreSampler, &QTimer::timeout, this, &ConversionRun::sampleCores);
         run.coreSampler.start();
     }
-    fillSlots();
     return true;
 }
 
@@ -278,7 +281,7 @@ void ConversionRun::fillSlots()
 bool ConversionRun::mayStartAnother() const
 {
     const Run &run = *m_run;
-    if (run.aloneRunning || run.active.size() >= run.capacity)
+    if (run.aloneRunning || run.active.size() >= run.scheduler.capacity())
         return false;
     if (run.active.isEmpty())
         return true;
@@ -287,9 +290,13 @@ bool ConversionRun::mayStartAnother() const
         return false;
     // Beside others only while the free memory covers what the running books have
     // still to take and what the next one will.
+    // Only books with a converter running have memory to read: a run of books
+    // refused at once reads /proc not at all.
     QList<qint64> groups;
-    for (const BookConversion *book : run.active)
-        groups.append(book->processGroup());
+    for (const BookConversion *book : run.active) {
+        if (book->processGroup() > 0)
+            groups.append(book->processGroup());
+    }
     const CoreUsage::Reading reading = CoreUsage::read(groups);
     qint64 available = BooksAtOnce::availableMemory();
     if (available < 0)
@@ -333,16 +340,19 @@ void ConversionRun::sampleCores()
     QList<qint64> groups;
     for (const BookConversion *book : std::as_const(run.active))
         groups.append(book->processGroup());
-    const int cores = BooksAtOnce::cores();
-    const CoreUsage::Sample sample = run.coreUsage.sample(groups, cores);
-    if (run.stopping || m_queue.isEmpty())
-        return;
-    if (sample.busyShare < IdleCoresShare && run.active.size() >= run.capacity && run.capacity < run.mostBooks) {
-        ++run.capacity;
-        scheduleFill();
-    } else if (sample.runnable > cores + 1 && run.capacity > run.booksAtOnce) {
-        --run.capacity;
+    const CoreUsage::Sample usage = run.coreUsage.sample(groups, run.scheduler.cores());
+    CoreScheduler::Sample sample;
+    sample.idleCores = usage.idleCores;
+    sample.runnable = usage.runnable;
+    for (const BookConversion *book : std::as_const(run.active)) {
+        CoreScheduler::Book seen;
+        seen.stage = book->state() == BookState::MakingPdf ? CoreScheduler::Stage::Pdf : CoreScheduler::Stage::Later;
+        // Between stages a book has no group and counts as busy.
+        seen.cores = usage.groupCores.value(book->processGroup(), -1.0);
+        sample.books.append(seen);
     }
+    if (run.scheduler.take(sample) && !run.stopping && !m_queue.isEmpty())
+        scheduleFill();
 }
 
 void ConversionRun::startNext()
@@ -527,8 +537,8 @@ QStringList ConversionRun::secondStageOptions() const
     // When fewer books remain than cores, the spare cores go to pdf2djvu.
     const Run &run = *m_run;
     QStringList options = run.options.secondConverterOptions;
-    const int spare = BooksAtOnce::cores() - int(run.active.size()) + 1;
-    if (m_queue.isEmpty() && spare >= 2 && run.secondConverterTakesJobs && !run.aloneRunning)
-        options += QStringList{QStringLiteral("-j"), QString::number(spare)};
+    const int jobs = run.scheduler.secondStageJobs(int(run.active.size()), !m_queue.isEmpty());
+    if (jobs > 0 && run.secondConverterTakesJobs && !run.aloneRunning)
+        options += QStringList{QStringLiteral("-j"), QString::number(jobs)};
     return options;
 }

@@ -87,7 +87,7 @@ private:
     // The waiting book to take up next.
     quint64 nextKey() const;
     void startNext();
-    // An automatic run starts more books while cores stand idle.
+    // An automatic run lets more books run while cores stand idle (CoreScheduler).
     void sampleCores();
     // A book the system ended for want of memory beside others waits to run alone.
     void retryAlone(BookConversion *book);

@@ -74,14 +74,20 @@ void ConverterProcess::start(const Request &request)
     m_process.setProgram(request.program);
     m_process.setArguments(request.arguments);
     m_process.setWorkingDirectory(request.workingFolder);
+    // The process environment is set on every start, so nothing of an earlier
+    // converter's carries over to the next one.
+    QProcessEnvironment environment(QProcessEnvironment::InheritFromParent);
+    if (!request.workingFolder.isEmpty() || !request.environment.isEmpty())
+        environment = QProcessEnvironment::systemEnvironment();
     if (!request.workingFolder.isEmpty()) {
         // Temporary files go into the run's own folder, so that what a killed converter
         // leaves behind goes with that folder instead of piling up in the shared one.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const QString &name : {QStringLiteral("TMPDIR"), QStringLiteral("TMP"), QStringLiteral("TEMP")})
             environment.insert(name, request.workingFolder);
-        m_process.setProcessEnvironment(environment);
     }
+    for (const QString &pair : request.environment)
+        environment.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+    m_process.setProcessEnvironment(environment);
     const pid_t frontEnd = ::getpid();
     m_process.setChildProcessModifier([frontEnd] { joinOwnGroupAndDieWithParent(frontEnd); });
     m_process.start(QIODevice::ReadOnly);

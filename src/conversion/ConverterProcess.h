@@ -25,6 +25,8 @@ public:
         // The converter's current folder, and the one for its temporary files;
         // empty keeps the program's own.
         QString workingFolder;
+        // NAME=value pairs added to the converter's environment.
+        QStringList environment = {};
     };
 
     static constexpr std::chrono::milliseconds DefaultStopGrace{5000};

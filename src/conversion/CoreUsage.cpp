@@ -41,9 +41,27 @@ CoreUsage::Reading CoreUsage::read(const QList<qint64> &processGroups)
     return reading;
 }
 
+CoreUsage::MachineTicks CoreUsage::machineTicks()
+{
+    QFile stat(QStringLiteral("/proc/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    // "cpu  user nice system idle iowait irq softirq steal ...": a core waiting on the
+    // disk could run something else, so iowait counts as idle.
+    const QList<QByteArray> fields = stat.readLine().simplified().split(' ');
+    if (fields.size() < 6 || fields.at(0) != "cpu")
+        return {};
+    MachineTicks ticks{0, 0};
+    for (qsizetype i = 1; i < fields.size() && i <= 8; ++i)
+        ticks.total += fields.at(i).toLongLong();
+    ticks.idle = fields.at(4).toLongLong() + fields.at(5).toLongLong();
+    return ticks;
+}
+
 CoreUsage::Sample CoreUsage::sample(const QList<qint64> &processGroups, int cores)
 {
     const Reading reading = read(processGroups);
+    const MachineTicks machine = machineTicks();
     Sample sample;
     sample.runnable = reading.runnable;
     if (!m_clock.isValid()) {
@@ -53,14 +71,24 @@ CoreUsage::Sample CoreUsage::sample(const QList<qint64> &processGroups, int core
         const double ticksPerSecond = double(::sysconf(_SC_CLK_TCK));
         // Each group against its own last reading; a group's processes that ended
         // meanwhile take their time with them, so a fall counts as nothing.
+        const double seconds = milliseconds / 1000.0;
         qint64 ticks = 0;
-        for (auto it = reading.ticks.cbegin(); it != reading.ticks.cend(); ++it)
-            ticks += std::max<qint64>(0, it.value() - m_lastTicks.value(it.key(), 0));
+        for (auto it = reading.ticks.cbegin(); it != reading.ticks.cend(); ++it) {
+            const auto last = m_lastTicks.constFind(it.key());
+            const qint64 delta = std::max<qint64>(0, it.value() - (last == m_lastTicks.cend() ? 0 : *last));
+            ticks += delta;
+            if (last != m_lastTicks.cend() && seconds > 0)
+                sample.groupCores.insert(it.key(), delta / ticksPerSecond / seconds);
+        }
         const double used = ticks / ticksPerSecond;
         if (milliseconds > 0 && cores > 0)
-            sample.busyShare = std::clamp(used / (milliseconds / 1000.0 * cores), 0.0, 1.0);
+            sample.busyShare = std::clamp(used / (seconds * cores), 0.0, 1.0);
+        const qint64 total = machine.total - m_lastMachine.total;
+        if (machine.total >= 0 && m_lastMachine.total >= 0 && total > 0 && cores > 0)
+            sample.idleCores = std::clamp(double(machine.idle - m_lastMachine.idle) / total, 0.0, 1.0) * cores;
     }
     m_lastTicks = reading.ticks;
+    m_lastMachine = machine;
     m_lastMilliseconds = m_clock.elapsed();
     return sample;
 }

@@ -13,6 +13,11 @@ public:
     struct Sample {
         double busyShare = 0.0; // 0 (idle) .. 1 (every core busy with the run)
         int runnable = 0;       // processes of the groups running or ready to run
+        // Cores each group kept busy (1.0: one core all the time); a group first
+        // seen in this sample is missing, as its time so far is not known.
+        QHash<qint64, double> groupCores;
+        // Cores the whole machine left idle, whoever's processes ran; -1 unknown.
+        double idleCores = -1.0;
     };
 
     // First call: the starting point, with a busy share of 0.
@@ -27,8 +32,16 @@ public:
     };
     static Reading read(const QList<qint64> &processGroups);
 
+    // The machine's idle and total clock ticks so far, from /proc/stat; {-1, -1} unknown.
+    struct MachineTicks {
+        qint64 idle = -1;
+        qint64 total = -1;
+    };
+    static MachineTicks machineTicks();
+
 private:
     QElapsedTimer m_clock;
+    MachineTicks m_lastMachine;
     QHash<qint64, qint64> m_lastTicks;
     qint64 m_lastMilliseconds = 0;
 };
