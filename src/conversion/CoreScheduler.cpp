@@ -23,8 +23,11 @@ CoreScheduler CoreScheduler::forSetting(int setting, int cores, int automaticBoo
 {
     if (setting >= 1)
         return CoreScheduler(cores, setting, setting);
-    // More than twice the cores gains nothing: the books' start-ups alone would fill them.
-    return CoreScheduler(cores, automaticBooks, 2 * std::max(1, cores));
+    // About twice the cores: more books' start-ups alone would fill them. Two more on
+    // top, for the short books whose first converter mostly waits on its renderer:
+    // six guides of a few pages on two cores took 26 s with up to six at once and
+    // 34 s with up to four, while a mix with two long books took the same either way.
+    return CoreScheduler(cores, automaticBooks, 2 * std::max(1, cores) + 2);
 }
 
 bool CoreScheduler::take(const Sample &sample)

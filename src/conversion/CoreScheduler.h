@@ -39,7 +39,7 @@ public:
     // ceiling. Equal when the number is fixed.
     CoreScheduler(int cores, int fewest, int most);
     // The user's setting (1 or more: that many at once; 0: automatic, starting
-    // with automaticBooks and going up to twice the cores).
+    // with automaticBooks and going up to twice the cores and two).
     static CoreScheduler forSetting(int setting, int cores, int automaticBooks);
 
     bool adapts() const { return m_most > m_fewest; }

@@ -114,9 +114,9 @@ void TestCoreScheduler::setting_data()
 
     QTest::newRow("fixed number") << 3 << 2 << 3 << 3 << 3;
     QTest::newRow("one at a time") << 1 << 8 << 9 << 1 << 1;
-    QTest::newRow("automatic, up to twice the cores") << 0 << 2 << 3 << 3 << 4;
-    QTest::newRow("automatic, short of memory at the start") << 0 << 4 << 1 << 1 << 8;
-    QTest::newRow("automatic on one core") << 0 << 1 << 2 << 2 << 2;
+    QTest::newRow("automatic, up to twice the cores and two") << 0 << 2 << 3 << 3 << 6;
+    QTest::newRow("automatic, short of memory at the start") << 0 << 4 << 1 << 1 << 10;
+    QTest::newRow("automatic on one core") << 0 << 1 << 2 << 2 << 4;
 }
 
 void TestCoreScheduler::setting()
@@ -169,10 +169,10 @@ void TestCoreScheduler::renderersFitTheMemory_data()
     QTest::addColumn<int>("renderers");
     QTest::addColumn<qint64>("extraMiB");
 
-    // Two cores: up to four books, each with eight renderers, six more than the toolkit's own.
+    // Two cores: up to six books, each with eight renderers, six more than the toolkit's own.
     QTest::newRow("plenty of memory") << 0 << qint64(20000) << 8 << qint64(6 * 128);
-    QTest::newRow("just enough for four books with them") << 0 << qint64(4 * (1024 + 6 * 128)) << 8 << qint64(6 * 128);
-    QTest::newRow("short of it: the toolkit's own number") << 0 << qint64(4 * (1024 + 6 * 128) - 1) << 0 << qint64(0);
+    QTest::newRow("just enough for six books with them") << 0 << qint64(6 * (1024 + 6 * 128)) << 8 << qint64(6 * 128);
+    QTest::newRow("short of it: the toolkit's own number") << 0 << qint64(6 * (1024 + 6 * 128) - 1) << 0 << qint64(0);
     QTest::newRow("memory unknown") << 0 << qint64(-1) << 0 << qint64(0);
     QTest::newRow("a fixed number of books keeps the toolkit's own") << 2 << qint64(20000) << 0 << qint64(0);
 }
