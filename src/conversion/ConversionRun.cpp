@@ -43,7 +43,7 @@ struct ConversionRun::Run {
     QString outputFolder; // absolute; empty: beside each book
     int booksAtOnce = 1;
     // How many books may run now: booksAtOnce, or in an automatic run more while
-    // cores stand idle, up to twice the cores.
+    // cores stand idle, up to the scheduler's ceiling.
     CoreScheduler scheduler{1, 1, 1};
     bool secondConverterTakesJobs = false;
     // The runtime is being made ready, or books are being started: the run cannot

@@ -72,17 +72,13 @@ CoreUsage::Sample CoreUsage::sample(const QList<qint64> &processGroups, int core
         // Each group against its own last reading; a group's processes that ended
         // meanwhile take their time with them, so a fall counts as nothing.
         const double seconds = milliseconds / 1000.0;
-        qint64 ticks = 0;
         for (auto it = reading.ticks.cbegin(); it != reading.ticks.cend(); ++it) {
             const auto last = m_lastTicks.constFind(it.key());
-            const qint64 delta = std::max<qint64>(0, it.value() - (last == m_lastTicks.cend() ? 0 : *last));
-            ticks += delta;
-            if (last != m_lastTicks.cend() && seconds > 0)
+            if (last != m_lastTicks.cend() && seconds > 0) {
+                const qint64 delta = std::max<qint64>(0, it.value() - *last);
                 sample.groupCores.insert(it.key(), delta / ticksPerSecond / seconds);
+            }
         }
-        const double used = ticks / ticksPerSecond;
-        if (milliseconds > 0 && cores > 0)
-            sample.busyShare = std::clamp(used / (seconds * cores), 0.0, 1.0);
         const qint64 total = machine.total - m_lastMachine.total;
         if (machine.total >= 0 && m_lastMachine.total >= 0 && total > 0 && cores > 0)
             sample.idleCores = std::clamp(double(machine.idle - m_lastMachine.idle) / total, 0.0, 1.0) * cores;

@@ -4,14 +4,13 @@
 #include <QHash>
 #include <QList>
 
-// How busy the machine's cores are with a run's converters: the processor time
-// that the processes of the run's process groups used between two samples, as a
-// share of what the cores could have given, and how many of them wait to run.
+// How busy the machine's cores are with a run's converters: the cores that each
+// of the run's process groups kept busy between two samples, how many of their
+// processes wait to run, and the cores the whole machine left idle.
 class CoreUsage
 {
 public:
     struct Sample {
-        double busyShare = 0.0; // 0 (idle) .. 1 (every core busy with the run)
         int runnable = 0;       // processes of the groups running or ready to run
         // Cores each group kept busy (1.0: one core all the time); a group first
         // seen in this sample is missing, as its time so far is not known.
@@ -20,7 +19,7 @@ public:
         double idleCores = -1.0;
     };
 
-    // First call: the starting point, with a busy share of 0.
+    // First call: the starting point, with no group's cores and the idle cores unknown.
     Sample sample(const QList<qint64> &processGroups, int cores);
 
     // Processor time in clock ticks (with that of ended children) and resident
