@@ -26,7 +26,14 @@ bool zip(const QString &folder, const QStringList &arguments)
     return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
-QByteArray encoded(const QImage &image, const char *format)
+QString xhtmlName(const QString &file)
+{
+    return file.section(QLatin1Char('.'), 0, 0) + QStringLiteral(".xhtml");
+}
+
+} // namespace
+
+QByteArray PictureBookFixture::encoded(const QImage &image, const char *format)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -34,13 +41,6 @@ QByteArray encoded(const QImage &image, const char *format)
     image.save(&buffer, format);
     return bytes;
 }
-
-QString xhtmlName(const QString &file)
-{
-    return file.section(QLatin1Char('.'), 0, 0) + QStringLiteral(".xhtml");
-}
-
-} // namespace
 
 QByteArray PictureBookFixture::png(QSize size, QColor colour)
 {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -32,6 +33,8 @@ public:
     // Writes the book at path; false when a file or zip failed.
     bool write(const QString &path) const;
 
+    // The picture in an image format ("PNG", "JPEG") as a file holds it.
+    static QByteArray encoded(const QImage &image, const char *format);
     static QByteArray png(QSize size, QColor colour);
     static QByteArray jpeg(QSize size, QColor colour);
     // A page of black text on white only (every pixel black or white).

@@ -2,21 +2,12 @@
 #include "pages/DjvusedScript.h"
 #include "pages/PageEncoder.h"
 #include "pages/PageRenderer.h"
+#include "pages/PictureBookFixture.h"
 
-#include <QBuffer>
 #include <QPainter>
 #include <QtTest>
 
 namespace {
-
-QByteArray encoded(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
 
 class MemoryEntries : public BookEntries
 {
@@ -105,7 +96,7 @@ void TestPageRendering::drawsOnWhite()
     transparent.fill(Qt::transparent);
     transparent.setPixel(3, 3, qRgba(255, 0, 0, 255));
     PicturePage png{QStringLiteral("p.png"), QStringLiteral("image/png"), {}};
-    const PageRenderer::Result image = PageRenderer::render(encoded(transparent, "PNG"), png, 300);
+    const PageRenderer::Result image = PageRenderer::render(PictureBookFixture::encoded(transparent, "PNG"), png, 300);
     QVERIFY2(!image.image.isNull(), qPrintable(image.problem));
     QCOMPARE(image.image.size(), QSize(20, 10));
     QCOMPARE(image.image.pixel(0, 0), qRgb(255, 255, 255));
@@ -137,7 +128,7 @@ void TestPageRendering::svgDrawsPicturesOfTheBook()
     QImage green(8, 8, QImage::Format_RGB32);
     green.fill(Qt::green);
     MemoryEntries book;
-    book.files.insert(QStringLiteral("OPS/img/p 1.png"), encoded(green, "PNG"));
+    book.files.insert(QStringLiteral("OPS/img/p 1.png"), PictureBookFixture::encoded(green, "PNG"));
     book.files.insert(QStringLiteral("OPS/svg/page.svg"),
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
                       "viewBox=\"0 0 96 96\"><image width=\"96\" height=\"96\" xlink:href=\"../img/p%201.png\"/>"
